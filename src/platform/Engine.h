@@ -1,0 +1,177 @@
+#pragma once
+// The engine: owns every game object, runs the frame, and hands out the services (time, random,
+// log, physics, animation, input, immediate GUI, resources, scenes, files, advertising).
+//
+// One tick(dt), in this fixed order of named phases:
+//   1. scene     a scene load requested last frame happens now
+//   2. start     `start` for components that have not started yet (active and enabled ones)
+//   3. fixed     while fixed time is owed, steps of 0.02 s: `fixedUpdate`, physics, then trigger
+//                and particle callbacks
+//   4. input     queued taps and joystick moves, then advertising reports
+//   5. update    `update` in creation order
+//   6. animate   animators advance
+//   7. destroy   due delayed destroys and end-of-frame destruction
+//   8. gui       `onGUI` records the frame's draw list
+// Components added during a phase first run in a later phase; loops walk a stable snapshot.
+#include "platform/Debug.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vh {
+
+class PhysicsWorld;
+class AnimationSystem;
+class Input;
+class Gui;
+class Resources;
+class SceneManager;
+class AdsSdk;
+class Application;
+class Clock;
+class Camera;
+class Collider;
+class FileSystem;
+
+enum class TriggerPhase { Enter, Stay, Exit };
+
+struct EngineConfig {
+    uint32_t seed = 1;
+    // Folder with prefabs/, scenes/, resources.json; empty means the built-in default (or the
+    // environment variable VARDENHALL_ASSETS_DIR).
+    std::string assetsDir;
+    // Per-user data folder; empty means the default (see FileSystem).
+    std::string dataDir;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+};
+
+struct FrameProfile {
+    double sceneUs = 0, startUs = 0, fixedUs = 0, physicsUs = 0, inputUs = 0, updateUs = 0, animateUs = 0,
+           destroyUs = 0, guiUs = 0;
+    int fixedSteps = 0;
+    double totalUs() const {
+        return sceneUs + startUs + fixedUs + physicsUs + inputUs + updateUs + animateUs + destroyUs + guiUs;
+    }
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine the static facades forward to: the most recently constructed one still alive.
+    static Engine& current();
+    static Engine* currentOrNull();
+
+    void tick(float dt);
+    const FrameProfile& profile() const { return profile_; }
+    const EngineConfig& config() const { return config_; }
+
+    Time& time() { return time_; }
+    RandomGenerator& random() { return random_; }
+    Log& log() { return log_; }
+    PhysicsWorld& physics() { return *physics_; }
+    AnimationSystem& animation() { return *animation_; }
+    Input& input() { return *input_; }
+    Gui& gui() { return *gui_; }
+    Resources& resources() { return *resources_; }
+    SceneManager& scenes() { return *scenes_; }
+    AdsSdk& ads() { return *ads_; }
+    void setAds(std::unique_ptr<AdsSdk> ads);
+    Application& application() { return *application_; }
+    Clock& clock() { return *clock_; }
+    FileSystem& files() { return *files_; }
+
+    GameObject* createGameObject(std::string name, bool asset = false);
+    // Root objects of the live scene, in hierarchy order.
+    const std::vector<Transform*>& sceneRoots() const { return sceneRoots_; }
+    // Every live (non-template) object, in creation order.
+    std::vector<GameObject*> liveObjects() const;
+    size_t objectCount() const { return store_.size(); }
+    // Live components of one type name, in creation order (console `call`, handler lookup).
+    Component* firstComponentOfType(std::string_view typeName) const;
+    // Enabled cameras on active objects, in the order they were enabled.
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    void cameraEnabled(Camera& camera, bool enabled);
+    // Destroys every live scene object now, with their onDestroy callbacks (scene change).
+    void destroyScene();
+
+    // Runs `fn` as a component callback: an exception is logged with the component and hook name
+    // instead of ending the frame.
+    void guarded(const Component* c, const char* hook, const std::function<void()>& fn);
+
+    // --- used by GameObject, Behaviour and Object ---
+    void componentAttached(Component& c);
+    void behaviourEnabledChanged(Component& c);
+    void hierarchyActiveChanged(GameObject& go);
+    void scheduleDestroy(Object* target, float delay);
+    void destroyNow(Object* target);
+    void rootChanged(Transform& t, bool isRoot);
+    GameObject* instantiateTree(const GameObject& original, Transform* parent, const Vector3* position,
+                                const Quaternion* rotation);
+    // Physics reports: every awoken component of an active receiver hears them.
+    void sendTrigger(GameObject& receiver, Collider& other, TriggerPhase phase);
+    void sendParticleCollision(GameObject& receiver, GameObject& other);
+
+private:
+    void setActiveState(Component& c, bool active);
+    void runStart();
+    void runFixedSteps(float dt);
+    void runUpdate();
+    void runDestroy();
+    void runGui();
+    void compactLive();
+    void destroyObjectTree(GameObject& go);
+    void eraseObject(GameObject& go);
+
+    EngineConfig config_;
+    Engine* previous_ = nullptr;
+    Time time_;
+    RandomGenerator random_;
+    Log log_;
+    FrameProfile profile_;
+
+    std::unique_ptr<FileSystem> files_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Application> application_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<AnimationSystem> animation_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Gui> gui_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<AdsSdk> ads_;
+
+    std::vector<std::unique_ptr<GameObject>> store_;
+    std::vector<Transform*> sceneRoots_;
+    std::vector<Transform*> assetRoots_;
+    uint64_t nextCreationIndex_ = 1;
+
+    std::vector<Component*> live_;   // awoken components in creation order; null when gone
+    std::vector<Ref<Component>> startQueue_;
+    bool liveHoles_ = false;
+    std::vector<Camera*> cameras_;
+
+    struct Delayed {
+        double due;
+        uint64_t order;
+        Ref<Object> target;
+    };
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<std::unique_ptr<Component>> graveyardComponents_;
+    std::vector<Ref<GameObject>> pendingSweep_;
+    std::vector<Ref<Object>> endOfFrame_;
+    std::vector<Delayed> delayed_;
+    uint64_t delayedOrder_ = 0;
+    bool tearingDown_ = false;
+};
+
+} // namespace vh

@@ -1,0 +1,7 @@
+#include "platform/Input.h"
+
+namespace vh {
+
+void Input::process() { (void)engine_; }
+
+} // namespace vh
