@@ -21,6 +21,13 @@ public:                                                                         
                                                                                                              \
 private:
 
+// For abstract component bases that data may name (Collider, Renderer): the type name only.
+#define VH_ABSTRACT_COMPONENT(T)                                                                             \
+public:                                                                                                      \
+    static constexpr const char* staticTypeName() { return #T; }                                             \
+                                                                                                             \
+private:
+
 class Component : public Object {
 public:
     Component() = default;

@@ -1,0 +1,7 @@
+#include "game/register/Registration.h"
+
+namespace vh {
+
+void registerActivitiesTypes() {}
+
+} // namespace vh

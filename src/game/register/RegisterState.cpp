@@ -1,0 +1,7 @@
+#include "game/register/Registration.h"
+
+namespace vh {
+
+void registerStateTypes() {}
+
+} // namespace vh
