@@ -13,10 +13,6 @@ void registerCoreTypes() {
         .field("isMain", &Camera::isMain);
 }
 
-void registerPhysicsTypes() {}
-void registerAnimationTypes() {}
-void registerUiTypes() {}
-
 void registerEngineTypes() {
     static bool done = false;
     if (done) return;

@@ -1,0 +1,9 @@
+#include "platform/EngineTypes.h"
+
+#include "platform/TypeRegistry.h"
+
+namespace vh {
+
+void registerAnimationTypes() {}
+
+} // namespace vh
