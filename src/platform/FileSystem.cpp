@@ -1,6 +1,12 @@
 #include "platform/FileSystem.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 
 namespace vh {
 
@@ -13,6 +19,95 @@ std::filesystem::path FileSystem::resolveDataDir(const std::string& override) {
     if (const char* h = std::getenv("HOME"); h && *h)
         return std::filesystem::path(h) / ".local" / "share" / "vardenhall";
     return std::filesystem::path(".") / "vardenhall-data";
+}
+
+std::optional<std::string> FileSystem::readFile(const std::filesystem::path& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot open " + path.string();
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        if (error) *error = "cannot read " + path.string();
+        return std::nullopt;
+    }
+    return ss.str();
+}
+
+namespace {
+bool fail(std::string* error, const std::string& what) {
+    if (error) *error = what + ": " + std::strerror(errno ? errno : EIO);
+    return false;
+}
+} // namespace
+
+bool FileSystem::writeFileAtomic(const std::filesystem::path& path, std::string_view data, std::string* error) {
+    FailAt failAt = failNext_;
+    failNext_ = FailAt::None;
+    std::error_code ec;
+    std::filesystem::path dir = path.parent_path();
+    if (!dir.empty()) {
+        std::filesystem::create_directories(dir, ec);
+        if (ec) {
+            if (error) *error = "cannot create " + dir.string() + ": " + ec.message();
+            return false;
+        }
+    }
+    std::filesystem::path tmp = path;
+    tmp += ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(error, "cannot create " + tmp.string());
+    auto abandon = [&](const std::string& what) {
+        int saved = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        errno = saved;
+        return fail(error, what);
+    };
+    size_t done = 0;
+    while (done < data.size()) {
+        if (failAt == FailAt::Write) {
+            // Half the bytes reach the disk, then it is full.
+            (void)!::write(fd, data.data(), data.size() / 2);
+            errno = ENOSPC;
+            return abandon("cannot write " + tmp.string());
+        }
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return abandon("cannot write " + tmp.string());
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (failAt == FailAt::Flush) {
+        errno = EIO;
+        return abandon("cannot flush " + tmp.string());
+    }
+    if (::fsync(fd) != 0) return abandon("cannot flush " + tmp.string());
+    if (::close(fd) != 0) {
+        ::unlink(tmp.c_str());
+        return fail(error, "cannot close " + tmp.string());
+    }
+    if (failAt == FailAt::Rename) {
+        ::unlink(tmp.c_str());
+        errno = EIO;
+        return fail(error, "cannot replace " + path.string());
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        int saved = errno;
+        ::unlink(tmp.c_str());
+        errno = saved;
+        return fail(error, "cannot replace " + path.string());
+    }
+    // Make the rename itself durable.
+    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
 }
 
 } // namespace vh

@@ -1,5 +1,6 @@
 #include "platform/Resources.h"
 
+#include "platform/AnimatorController.h"
 #include "platform/Engine.h"
 
 namespace vh {
@@ -28,6 +29,7 @@ const Texture2D* Resources::texture(std::string_view) { return nullptr; }
 const Material* Resources::material(std::string_view) { return nullptr; }
 const AudioClip* Resources::audioClip(std::string_view) { return nullptr; }
 const Font* Resources::font(std::string_view) { return nullptr; }
+std::shared_ptr<const AnimatorController> Resources::animatorController(std::string_view) { return nullptr; }
 std::vector<std::string> Resources::prefabPaths() {
     std::vector<std::string> out;
     for (auto& [k, v] : impl_->prefabs) out.push_back(k);
@@ -43,5 +45,8 @@ const AudioClip* Resources::loadAudioClip(std::string_view p) {
     return Engine::current().resources().audioClip(p);
 }
 const Font* Resources::loadFont(std::string_view p) { return Engine::current().resources().font(p); }
+std::shared_ptr<const AnimatorController> Resources::loadAnimatorController(std::string_view p) {
+    return Engine::current().resources().animatorController(p);
+}
 
 } // namespace vh

@@ -14,6 +14,7 @@ namespace vh {
 
 class Engine;
 class GameObject;
+struct AnimatorController;
 
 struct Sprite {
     std::string path;
@@ -61,6 +62,7 @@ public:
     static const Material* loadMaterial(std::string_view path);
     static const AudioClip* loadAudioClip(std::string_view path);
     static const Font* loadFont(std::string_view path);
+    static std::shared_ptr<const AnimatorController> loadAnimatorController(std::string_view path);
 
     // Registers a template built in code under a path (tests, generated content).
     void addPrefab(std::string path, GameObject* assetRoot);
@@ -72,6 +74,7 @@ public:
     const Material* material(std::string_view path);
     const AudioClip* audioClip(std::string_view path);
     const Font* font(std::string_view path);
+    std::shared_ptr<const AnimatorController> animatorController(std::string_view path);
 
     // Every prefab path the data defines (for checks that walk them).
     std::vector<std::string> prefabPaths();
