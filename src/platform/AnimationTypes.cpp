@@ -15,7 +15,9 @@ namespace vh {
 // Animation and what a model shows and sounds like: renderers, lights, glow, trails, audio, the
 // client's simple looks.
 void registerAnimationTypes() {
-    TypeRegistry::add<Animator>().field("controller", &Animator::controllerPath).field("speed", &Animator::speed);
+    TypeRegistry::add<Animator>()
+        .field("controller", &Animator::controllerPath)
+        .field("speed", &Animator::speed);
     TypeRegistry::addBase<Renderer>().field("material", &Renderer::material);
     TypeRegistry::add<MeshRenderer>().base<Renderer>();
     TypeRegistry::add<SkinnedMeshRenderer>().base<Renderer>();

@@ -9,7 +9,8 @@
 namespace vh {
 
 Animator::Animator(const Animator& other)
-    : Behaviour(other), controllerPath(other.controllerPath), speed(other.speed), controller_(other.controller_) {
+    : Behaviour(other), controllerPath(other.controllerPath), speed(other.speed),
+      controller_(other.controller_) {
     reset();
 }
 
@@ -36,8 +37,12 @@ void Animator::awake() {
     reset();
 }
 
-void Animator::onEnable() { gameObject().engine().animation().add(*this); }
-void Animator::onDisable() { gameObject().engine().animation().remove(*this); }
+void Animator::onEnable() {
+    gameObject().engine().animation().add(*this);
+}
+void Animator::onDisable() {
+    gameObject().engine().animation().remove(*this);
+}
 
 void Animator::warnOnce(const std::string& key, const std::string& text) const {
     if (!warned_.insert(key).second) return;
@@ -92,7 +97,9 @@ AnimatorTransitionInfo Animator::transitionInfo(int layer) const {
     return {true, fadeFrom_->name, current_->name, fadeDuration_ > 0 ? fadeElapsed_ / fadeDuration_ : 1};
 }
 
-bool Animator::hasState(const std::string& state) const { return controller_ && controller_->state(state); }
+bool Animator::hasState(const std::string& state) const {
+    return controller_ && controller_->state(state);
+}
 
 int Animator::parameterOrWarn(const std::string& name, ParameterKind kind) const {
     if (!controller_) {
@@ -105,8 +112,9 @@ int Animator::parameterOrWarn(const std::string& name, ParameterKind kind) const
         return -1;
     }
     if (controller_->parameters[static_cast<size_t>(i)].kind != kind) {
-        warnOnce("kind:" + name, "parameter \"" + name + "\" is a " +
-                                     (kind == ParameterKind::Bool ? "trigger, not a bool" : "bool, not a trigger"));
+        warnOnce("kind:" + name,
+                 "parameter \"" + name + "\" is a " +
+                     (kind == ParameterKind::Bool ? "trigger, not a bool" : "bool, not a trigger"));
         return -1;
     }
     return i;
@@ -142,7 +150,8 @@ bool Animator::conditionsHold(const AnimatorTransition& t) const {
         int i = controller_->parameterIndex(c.parameter);
         if (i < 0) return false;
         bool set = values_[static_cast<size_t>(i)] != 0;
-        if (controller_->parameters[static_cast<size_t>(i)].kind == ParameterKind::Trigger ? !set : set != c.value)
+        if (controller_->parameters[static_cast<size_t>(i)].kind == ParameterKind::Trigger ? !set
+                                                                                           : set != c.value)
             return false;
     }
     return true;

@@ -33,9 +33,9 @@ struct AnimatorStateInfo {
 
 struct AnimatorTransitionInfo {
     bool active = false;
-    std::string from;    // the state fading out
-    std::string to;      // the current state
-    float progress = 0;  // 0..1 of the fade
+    std::string from;   // the state fading out
+    std::string to;     // the current state
+    float progress = 0; // 0..1 of the fade
 };
 
 class Animator final : public Behaviour {

@@ -57,7 +57,8 @@ float readFloat(const Json& object, const char* key, const std::string& where, f
     if (!v) return fallback;
     if (!v->is_number()) throw BadController(where + ": \"" + key + "\" must be a number");
     double d = v->get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > 1e30) throw BadController(where + ": \"" + key + "\" is out of range");
+    if (!std::isfinite(d) || std::fabs(d) > 1e30)
+        throw BadController(where + ": \"" + key + "\" is out of range");
     return static_cast<float>(d);
 }
 
@@ -68,7 +69,9 @@ const Json& readArray(const Json& object, const char* key, const std::string& wh
     return *v;
 }
 
-std::string entryName(const char* list, size_t index) { return std::string(list) + "[" + std::to_string(index) + "]"; }
+std::string entryName(const char* list, size_t index) {
+    return std::string(list) + "[" + std::to_string(index) + "]";
+}
 
 void requireObject(const Json& j, const std::string& where) {
     if (!j.is_object()) throw BadController(where + ": expected an object");
@@ -105,7 +108,8 @@ AnimatorController parse(const Json& json) {
                                 c.states[i].next + "\" is not a state");
 
     c.defaultState = readString(json, "defaultState", "controller", false);
-    if (c.defaultState.empty()) c.defaultState = c.states.front().name;
+    if (c.defaultState.empty())
+        c.defaultState = c.states.front().name;
     else if (!stateNames.count(c.defaultState))
         throw BadController("controller: default state \"" + c.defaultState + "\" is not a state");
 
@@ -119,9 +123,12 @@ AnimatorController parse(const Json& json) {
         if (p.name.empty()) throw BadController(where + ": empty name");
         if (c.parameter(p.name)) throw BadController(where + ": duplicate parameter");
         std::string type = readString(parameters[i], "type", where, false);
-        if (type.empty() || type == "bool") p.kind = ParameterKind::Bool;
-        else if (type == "trigger") p.kind = ParameterKind::Trigger;
-        else throw BadController(where + ": unknown type \"" + type + "\" (bool or trigger)");
+        if (type.empty() || type == "bool")
+            p.kind = ParameterKind::Bool;
+        else if (type == "trigger")
+            p.kind = ParameterKind::Trigger;
+        else
+            throw BadController(where + ": unknown type \"" + type + "\" (bool or trigger)");
         p.defaultValue = readBool(parameters[i], "default", where, false);
         if (p.kind == ParameterKind::Trigger) p.defaultValue = false;
         c.parameters.push_back(std::move(p));
@@ -160,8 +167,8 @@ AnimatorController parse(const Json& json) {
 
 } // namespace
 
-std::shared_ptr<const AnimatorController> AnimatorController::fromJson(const Json& json, const std::string& path,
-                                                                       std::string* error) {
+std::shared_ptr<const AnimatorController>
+AnimatorController::fromJson(const Json& json, const std::string& path, std::string* error) {
     try {
         auto c = std::make_shared<AnimatorController>(parse(json));
         c->path = path;

@@ -40,9 +40,9 @@ namespace vh {
 
 struct AnimatorState {
     std::string name;
-    float length = 1;  // seconds for one full play (normalised time 1)
+    float length = 1; // seconds for one full play (normalised time 1)
     bool loop = false;
-    std::string next;  // for a one-shot state: where it goes when it ends; empty = it stays
+    std::string next; // for a one-shot state: where it goes when it ends; empty = it stays
 };
 
 enum class ParameterKind { Bool, Trigger };

@@ -12,7 +12,8 @@ void AudioLog::record(AudioPlay play) {
 }
 
 size_t AudioLog::count(std::string_view clip) const {
-    return static_cast<size_t>(std::count_if(plays_.begin(), plays_.end(), [&](const AudioPlay& p) { return p.clip == clip; }));
+    return static_cast<size_t>(
+        std::count_if(plays_.begin(), plays_.end(), [&](const AudioPlay& p) { return p.clip == clip; }));
 }
 
 } // namespace vh

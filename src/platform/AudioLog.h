@@ -9,10 +9,10 @@
 namespace vh {
 
 struct AudioPlay {
-    double time = 0;     // engine time at the start, seconds
+    double time = 0; // engine time at the start, seconds
     int64_t frame = 0;
-    std::string clip;    // resource path of the clip; empty when the source had none (silence)
-    std::string object;  // name of the object the source sits on
+    std::string clip;   // resource path of the clip; empty when the source had none (silence)
+    std::string object; // name of the object the source sits on
     bool loop = false;
     float volume = 1;
 };

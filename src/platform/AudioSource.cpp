@@ -8,7 +8,8 @@ namespace vh {
 void AudioSource::play() {
     if (!isActiveAndEnabled()) {
         // As the engine we mirror does: a disabled source cannot play, and nothing is heard.
-        if (hasOwner()) Debug::logWarning("cannot play a disabled audio source on \"" + gameObject().name() + "\"");
+        if (hasOwner())
+            Debug::logWarning("cannot play a disabled audio source on \"" + gameObject().name() + "\"");
         return;
     }
     Engine& engine = gameObject().engine();
@@ -27,6 +28,8 @@ void AudioSource::onEnable() {
     if (playOnAwake && clip) play();
 }
 
-void AudioSource::onDisable() { playing_ = false; }
+void AudioSource::onDisable() {
+    playing_ = false;
+}
 
 } // namespace vh

@@ -9,18 +9,28 @@
 
 namespace vh {
 
-Input& Input::current() { return Engine::current().input(); }
+Input& Input::current() {
+    return Engine::current().input();
+}
 
 GameObject* Input::currentSelected() {
     Engine* e = Engine::currentOrNull();
     return e ? e->input().currentSelectedGameObject() : nullptr;
 }
 
-void Input::setSelectedGameObject(GameObject* go) { selected_ = Ref<GameObject>(go); }
+void Input::setSelectedGameObject(GameObject* go) {
+    selected_ = Ref<GameObject>(go);
+}
 
-void Input::queueTap(std::string objectName) { queue_.push_back(Tap{std::move(objectName)}); }
-void Input::queueStick(int slot, float x, float y) { queue_.push_back(Stick{slot, {x, y}}); }
-void Input::queuePointer(Vector2 screenPos, bool down) { queue_.push_back(Pointer{screenPos, down}); }
+void Input::queueTap(std::string objectName) {
+    queue_.push_back(Tap{std::move(objectName)});
+}
+void Input::queueStick(int slot, float x, float y) {
+    queue_.push_back(Stick{slot, {x, y}});
+}
+void Input::queuePointer(Vector2 screenPos, bool down) {
+    queue_.push_back(Pointer{screenPos, down});
+}
 
 void Input::process() {
     pressedThisFrame_ = releasedThisFrame_ = false;
@@ -28,9 +38,12 @@ void Input::process() {
     std::vector<Event> batch;
     batch.swap(queue_);
     for (const Event& e : batch) {
-        if (auto* t = std::get_if<Tap>(&e)) tap(t->name);
-        else if (auto* s = std::get_if<Stick>(&e)) stick(s->slot, s->value);
-        else pointer(std::get<Pointer>(e));
+        if (auto* t = std::get_if<Tap>(&e))
+            tap(t->name);
+        else if (auto* s = std::get_if<Stick>(&e))
+            stick(s->slot, s->value);
+        else
+            pointer(std::get<Pointer>(e));
     }
 }
 
@@ -60,7 +73,8 @@ struct TapSearch {
                 }
             }
         }
-        for (Transform* child : go.transform().children()) visit(child->gameObject());
+        for (Transform* child : go.transform().children())
+            visit(child->gameObject());
     }
 };
 
@@ -69,7 +83,8 @@ struct TapSearch {
 void Input::tap(const std::string& name) {
     TapSearch search{name};
     std::vector<Transform*> roots = engine_.sceneRoots();
-    for (Transform* root : roots) search.visit(root->gameObject());
+    for (Transform* root : roots)
+        search.visit(root->gameObject());
     if (!search.pressable) {
         lastTapFailed_ = true;
         lastTapError_ = !search.sawName     ? "tap \"" + name + "\": no object of that name"
@@ -81,8 +96,10 @@ void Input::tap(const std::string& name) {
     lastTapFailed_ = false;
     lastTapError_.clear();
     selected_ = Ref<GameObject>(&search.pressable->gameObject());
-    if (auto* b = dynamic_cast<Button*>(search.pressable)) b->click();
-    else static_cast<Toggle*>(search.pressable)->press();
+    if (auto* b = dynamic_cast<Button*>(search.pressable))
+        b->click();
+    else
+        static_cast<Toggle*>(search.pressable)->press();
 }
 
 void Input::stick(int slot, Vector2 value) {

@@ -9,7 +9,9 @@
 namespace vh {
 
 namespace {
-float axis(float v) { return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f; }
+float axis(float v) {
+    return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
+}
 } // namespace
 
 void Joystick::setDirection(Vector2 value) {
@@ -39,7 +41,11 @@ void Joystick::unsubscribe(Token token) {
     std::erase_if(subscribers_, [&](const auto& s) { return s.first == token; });
 }
 
-void Joystick::onEnable() { gameObject().engine().input().addJoystick(*this); }
-void Joystick::onDisable() { gameObject().engine().input().removeJoystick(*this); }
+void Joystick::onEnable() {
+    gameObject().engine().input().addJoystick(*this);
+}
+void Joystick::onDisable() {
+    gameObject().engine().input().removeJoystick(*this);
+}
 
 } // namespace vh

@@ -2,6 +2,8 @@
 
 namespace vh {
 
-void Renderer::setMaterial(const Material* shared) { material = shared ? *shared : Material{}; }
+void Renderer::setMaterial(const Material* shared) {
+    material = shared ? *shared : Material{};
+}
 
 } // namespace vh

@@ -39,7 +39,9 @@ void registerUiTypes() {
                 {"LowerRight", TextAnchor::LowerRight}})
         .field("font", &Text::font);
     TypeRegistry::add<Image>().field("sprite", &Image::sprite).field("color", &Image::color);
-    TypeRegistry::add<Button>().field("onClick", &Button::onClick).field("interactable", &Button::interactable);
+    TypeRegistry::add<Button>()
+        .field("onClick", &Button::onClick)
+        .field("interactable", &Button::interactable);
     TypeRegistry::add<Toggle>()
         .field("isOn", &Toggle::isOn)
         .field("interactable", &Toggle::interactable)

@@ -25,7 +25,8 @@ TEST(AnimatorController, ReadsStatesParametersAndTransitions) {
         {"from": "Idle", "to": "Basic Attack", "conditions": [{"parameter": "Walk", "value": false}],
          "exitTime": 0.5, "canTransitionToSelf": true}
       ]
-    })", &error);
+    })",
+                  &error);
     ASSERT_TRUE(c) << error;
     EXPECT_EQ(c->path, "Animators/test");
     EXPECT_EQ(c->defaultState, "Idle"); // the first state when none is named
@@ -82,10 +83,12 @@ TEST(AnimatorController, MalformedDataIsRefusedWithItsLocation) {
         {R"({"defaultState": "B", "states": [{"name": "A"}]})", "default state \"B\" is not a state"},
         {R"({"states": [{"name": "A"}], "parameters": [{"name": "P", "type": "float"}]})",
          "parameters[0] \"P\": unknown type \"float\""},
-        {R"({"states": [{"name": "A"}], "parameters": [{"name": "P"}, {"name": "P"}]})", "duplicate parameter"},
+        {R"({"states": [{"name": "A"}], "parameters": [{"name": "P"}, {"name": "P"}]})",
+         "duplicate parameter"},
         {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B"}]})",
          "transitions[0] A -> B: target \"B\" is not a state"},
-        {R"({"states": [{"name": "A"}], "transitions": [{"from": "C", "to": "A"}]})", "source \"C\" is not a state"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": "C", "to": "A"}]})",
+         "source \"C\" is not a state"},
         {R"({"states": [{"name": "A"}], "transitions": [{"to": "A"}]})", "missing \"from\""},
         {R"({"states": [{"name": "A"}], "transitions": [{"from": "Any", "to": "A",
              "conditions": [{"parameter": "Q"}]}]})",

@@ -1,5 +1,5 @@
-#include "platform/AnimationSystem.h"
 #include "platform/Animator.h"
+#include "platform/AnimationSystem.h"
 #include "platform/Engine.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,8 @@ protected:
         animator->setController(controllerFrom(kHero));
     }
     void frames(int n, float dt = 0.25f) {
-        for (int i = 0; i < n; ++i) engine.tick(dt);
+        for (int i = 0; i < n; ++i)
+            engine.tick(dt);
     }
     std::string state() const { return animator->getCurrentAnimatorStateInfo(0).name; }
     float time() const { return animator->getCurrentAnimatorStateInfo(0).normalizedTime; }
@@ -101,7 +102,8 @@ TEST(AnimatorSelfTransition, AnyStateReentersOnlyWhenAllowed) {
         auto* a = GameObject::create("Enemy")->addComponent<Animator>();
         a->setController(controllerFrom(text));
         engine.tick(0.25f); // Idle -> Die
-        for (int i = 0; i < 3; ++i) engine.tick(0.25f);
+        for (int i = 0; i < 3; ++i)
+            engine.tick(0.25f);
         EXPECT_EQ(a->getCurrentAnimatorStateInfo(0).name, "Die");
         EXPECT_FLOAT_EQ(a->getCurrentAnimatorStateInfo(0).normalizedTime, c.timeAfterThreeFrames)
             << "canTransitionToSelf " << c.canTransitionToSelf;
@@ -235,7 +237,7 @@ TEST_F(AnimatorTest, InstantiatedCopyStartsFreshWithTheSameController) {
     EXPECT_FALSE(a->getBool("Walk"));
     frames(1);
     EXPECT_EQ(a->getCurrentAnimatorStateInfo(0).name, "Idle"); // nothing carried over
-    EXPECT_FLOAT_EQ(time(), 0.75f);                             // the original runs on
+    EXPECT_FLOAT_EQ(time(), 0.75f);                            // the original runs on
 }
 
 TEST(AnimatorWithoutController, MissingControllerPathIsLoggedAndInert) {
