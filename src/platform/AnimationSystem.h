@@ -1,5 +1,7 @@
 #pragma once
-// Advances every enabled animator once per frame, after update.
+// Advances every enabled animator once per frame, in the animate phase after update. Animators join in
+// onEnable and leave in onDisable (which destruction also calls), so the list holds only live ones.
+#include <cstddef>
 #include <vector>
 
 namespace vh {
@@ -13,6 +15,7 @@ public:
     void advance(float dt);
     void add(Animator& animator);
     void remove(Animator& animator);
+    std::size_t count() const { return animators_.size(); }
 
 private:
     Engine& engine_;

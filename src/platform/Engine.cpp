@@ -3,6 +3,7 @@
 #include "platform/AdsSdk.h"
 #include "platform/AnimationSystem.h"
 #include "platform/Application.h"
+#include "platform/AudioLog.h"
 #include "platform/Camera.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -52,6 +53,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
     physics_ = std::make_unique<PhysicsWorld>(*this);
     animation_ = std::make_unique<AnimationSystem>(*this);
     input_ = std::make_unique<Input>(*this);
+    audio_ = std::make_unique<AudioLog>();
     gui_ = std::make_unique<Gui>();
     scenes_ = std::make_unique<SceneManager>(*this);
     ads_ = std::make_unique<AdsSdk>();

@@ -1,6 +1,6 @@
 #pragma once
 // The engine: owns every game object, runs the frame, and hands out the services (time, random,
-// log, physics, animation, input, immediate GUI, resources, scenes, files, advertising).
+// log, physics, animation, input, audio log, immediate GUI, resources, scenes, files, advertising).
 //
 // One tick(dt), in this fixed order of named phases:
 //   1. scene     a scene load requested last frame happens now
@@ -27,6 +27,7 @@ namespace vh {
 
 class PhysicsWorld;
 class AnimationSystem;
+class AudioLog;
 class Input;
 class Gui;
 class Resources;
@@ -81,6 +82,7 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     AnimationSystem& animation() { return *animation_; }
     Input& input() { return *input_; }
+    AudioLog& audio() { return *audio_; }
     Gui& gui() { return *gui_; }
     Resources& resources() { return *resources_; }
     SceneManager& scenes() { return *scenes_; }
@@ -146,6 +148,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<Input> input_;
+    std::unique_ptr<AudioLog> audio_;
     std::unique_ptr<Gui> gui_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<AdsSdk> ads_;

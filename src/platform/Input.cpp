@@ -1,7 +1,133 @@
 #include "platform/Input.h"
 
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Joystick.h"
+#include "platform/Toggle.h"
+
+#include <algorithm>
+
 namespace vh {
 
-void Input::process() { (void)engine_; }
+Input& Input::current() {
+    return Engine::current().input();
+}
+
+GameObject* Input::currentSelected() {
+    Engine* e = Engine::currentOrNull();
+    return e ? e->input().currentSelectedGameObject() : nullptr;
+}
+
+void Input::setSelectedGameObject(GameObject* go) {
+    selected_ = Ref<GameObject>(go);
+}
+
+void Input::queueTap(std::string objectName) {
+    queue_.push_back(Tap{std::move(objectName)});
+}
+void Input::queueStick(int slot, float x, float y) {
+    queue_.push_back(Stick{slot, {x, y}});
+}
+void Input::queuePointer(Vector2 screenPos, bool down) {
+    queue_.push_back(Pointer{screenPos, down});
+}
+
+void Input::process() {
+    pressedThisFrame_ = releasedThisFrame_ = false;
+    // Handlers run from here may queue more input; that waits for the next frame.
+    std::vector<Event> batch;
+    batch.swap(queue_);
+    for (const Event& e : batch) {
+        if (auto* t = std::get_if<Tap>(&e))
+            tap(t->name);
+        else if (auto* s = std::get_if<Stick>(&e))
+            stick(s->slot, s->value);
+        else
+            pointer(std::get<Pointer>(e));
+    }
+}
+
+namespace {
+
+// Walks the scene in hierarchy order, inactive branches included so that a failure can say why.
+struct TapSearch {
+    const std::string& name;
+    bool sawName = false;
+    bool sawActive = false;
+    Component* pressable = nullptr;
+
+    void visit(GameObject& go) {
+        if (pressable) return;
+        if (go.name() == name) {
+            sawName = true;
+            if (go.activeInHierarchy()) {
+                sawActive = true;
+                // The first pressable widget in attach order answers, as the topmost one would.
+                for (auto& c : go.components()) {
+                    auto* b = dynamic_cast<Button*>(c.get());
+                    auto* t = dynamic_cast<Toggle*>(c.get());
+                    if ((b && b->canBePressed()) || (t && t->canBePressed())) {
+                        pressable = c.get();
+                        return;
+                    }
+                }
+            }
+        }
+        for (Transform* child : go.transform().children())
+            visit(child->gameObject());
+    }
+};
+
+} // namespace
+
+void Input::tap(const std::string& name) {
+    TapSearch search{name};
+    std::vector<Transform*> roots = engine_.sceneRoots();
+    for (Transform* root : roots)
+        search.visit(root->gameObject());
+    if (!search.pressable) {
+        lastTapFailed_ = true;
+        lastTapError_ = !search.sawName     ? "tap \"" + name + "\": no object of that name"
+                        : !search.sawActive ? "tap \"" + name + "\": the object is inactive"
+                                            : "tap \"" + name + "\": no interactable button or toggle on it";
+        engine_.log().write(LogLevel::Error, lastTapError_);
+        return;
+    }
+    lastTapFailed_ = false;
+    lastTapError_.clear();
+    selected_ = Ref<GameObject>(&search.pressable->gameObject());
+    if (auto* b = dynamic_cast<Button*>(search.pressable))
+        b->click();
+    else
+        static_cast<Toggle*>(search.pressable)->press();
+}
+
+void Input::stick(int slot, Vector2 value) {
+    std::vector<Ref<Joystick>> targets;
+    for (Joystick* j : joysticks_)
+        if (j->slot == slot) targets.emplace_back(j);
+    for (auto& j : targets)
+        if (j) j->setDirection(value);
+}
+
+void Input::pointer(const Pointer& p) {
+    pointer_ = p.position;
+    if (p.down && !held_) {
+        held_ = true;
+        pressedThisFrame_ = true;
+    } else if (!p.down && held_) {
+        held_ = false;
+        releasedThisFrame_ = true;
+    }
+}
+
+void Input::addJoystick(Joystick& joystick) {
+    if (std::find(joysticks_.begin(), joysticks_.end(), &joystick) == joysticks_.end())
+        joysticks_.push_back(&joystick);
+}
+
+void Input::removeJoystick(Joystick& joystick) {
+    joysticks_.erase(std::remove(joysticks_.begin(), joysticks_.end(), &joystick), joysticks_.end());
+}
 
 } // namespace vh
