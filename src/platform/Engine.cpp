@@ -1,6 +1,6 @@
 #include "platform/Engine.h"
 
-#include "platform/AdsSdk.h"
+#include "platform/SimulatedAdsSdk.h"
 #include "platform/AnimationSystem.h"
 #include "platform/Application.h"
 #include "platform/Camera.h"
@@ -54,7 +54,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
     input_ = std::make_unique<Input>(*this);
     gui_ = std::make_unique<Gui>();
     scenes_ = std::make_unique<SceneManager>(*this);
-    ads_ = std::make_unique<AdsSdk>();
+    ads_ = std::make_unique<SimulatedAdsSdk>(*this);
 }
 
 Engine::~Engine() {
