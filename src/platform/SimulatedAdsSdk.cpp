@@ -102,14 +102,14 @@ public:
             if (self->onFullScreenContentClosed) self->onFullScreenContentClosed();
         };
         if (cfg.closeEarly) {
-            core->post(cfg.watchTime / 2.0, closed);
+            core->post(shortestDouble(cfg.watchTime) / 2.0, closed);
             return;
         }
-        core->post(cfg.watchTime, [weakCore, reward = std::move(onReward)] {
+        core->post(shortestDouble(cfg.watchTime), [weakCore, reward = std::move(onReward)] {
             if (auto c = weakCore.lock()) ++c->stats.rewards;
             if (reward) reward(AdReward{"Reward", 1});
         });
-        core->post(cfg.watchTime, closed);
+        core->post(shortestDouble(cfg.watchTime), closed);
     }
 
     void destroy() override {
@@ -165,7 +165,7 @@ void SimulatedAdsSdk::load(AdKind kind, const std::string& unitId, LoadHandler h
     // The outcome is the network's answer at the time of the request.
     bool fill = core_->config.fill;
     std::weak_ptr<Core> weakCore = core_;
-    core_->post(core_->config.loadDelay, [weakCore, kind, unitId, fill, handler = std::move(handler)] {
+    core_->post(shortestDouble(core_->config.loadDelay), [weakCore, kind, unitId, fill, handler = std::move(handler)] {
         auto core = weakCore.lock();
         if (!core) return;
         if (!fill) {
@@ -184,8 +184,9 @@ void SimulatedAdsSdk::deliverPending() {
     std::vector<Core::Report> due;
     {
         std::lock_guard lock(core_->mutex);
-        // A little slack: engine time sums float frame times.
-        double now = core_->now() + 1e-9;
+        // Engine time sums float frame times, so "0.3 s" may be three frames of 0.1f short by a
+        // hair; ten microseconds of slack is far below anything a player sees.
+        double now = core_->now() + 1e-5;
         auto split = std::stable_partition(core_->queue.begin(), core_->queue.end(),
                                            [now](const Core::Report& r) { return r.due > now; });
         due.assign(std::make_move_iterator(split), std::make_move_iterator(core_->queue.end()));
