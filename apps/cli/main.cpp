@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 
@@ -22,6 +23,7 @@ constexpr const char* kFooter = R"(Console commands, one per line (# starts a co
   set PATH VALUE | dump state|objects|gui|scene | expect PATH OP VALUE | echo TEXT
 VALUE is JSON (5, "Scene_2", ["1","1-1"]); OP is one of == != < <= > >=.
 A failed expectation is reported and the script goes on; the run then exits 1.
+echo prints TEXT as a JSON string on standard output, between the dumps.
 
 Exit codes: 0 success; 1 a failed expectation, a tap that found nothing, a call without a receiver
 or a scene that did not load; 2 a malformed line or unknown command (reported as "line N: ..."),
@@ -37,6 +39,12 @@ int runScript(const std::string& scriptPath, vh::EngineConfig config, float fram
         }
     } else {
         std::string error;
+        std::error_code ec;
+        // A folder opens as an empty stream; that is no script.
+        if (std::filesystem::is_directory(scriptPath, ec)) {
+            std::cerr << "cannot read script " << scriptPath << ": it is a folder\n";
+            return static_cast<int>(vh::ConsoleStatus::Unreadable);
+        }
         auto content = vh::FileSystem::readFile(scriptPath, &error);
         if (!content) {
             std::cerr << "cannot read script " << scriptPath << ": " << error << '\n';
@@ -49,7 +57,7 @@ int runScript(const std::string& scriptPath, vh::EngineConfig config, float fram
     std::vector<vh::ConsoleCommand> commands;
     std::string error;
     if (!vh::Console::parse(text, commands, error)) {
-        std::cerr << scriptPath << ": " << error << '\n';
+        std::cerr << error << '\n';
         return static_cast<int>(vh::ConsoleStatus::ScriptError);
     }
 
@@ -63,7 +71,8 @@ int runScript(const std::string& scriptPath, vh::EngineConfig config, float fram
     vh::SceneManager::loadScene(kTitleScene);
     console.frame();
     if (vh::SceneManager::activeSceneName() != kTitleScene)
-        std::cerr << "the title scene \"" << kTitleScene << "\" is not in the data; running in an empty scene\n";
+        std::cerr << "the title scene \"" << kTitleScene
+                  << "\" is not in the data; running in an empty scene\n";
     if (engine.application().quitRequested()) return static_cast<int>(vh::ConsoleStatus::Ok);
 
     return static_cast<int>(console.run(commands));
@@ -85,7 +94,9 @@ int main(int argc, char** argv) {
     run->add_option("SCRIPT", script, "Console script to run (- reads standard input)")->required();
     run->add_option("--data-dir", config.dataDir, "Per-user data folder (save files)");
     run->add_option("--seed", config.seed, "Seed of the random generator")->capture_default_str();
-    run->add_option("--dt", frameTime, "Seconds of one frame")->check(CLI::Range(0.0001, 1.0))->capture_default_str();
+    run->add_option("--dt", frameTime, "Seconds of one frame")
+        ->check(CLI::Range(0.0001, 1.0))
+        ->capture_default_str();
     run->add_option("--assets", config.assetsDir, "Assets folder (prefabs, scenes, resources)")
         ->check(CLI::ExistingDirectory);
     run->add_flag("--verbose", verbose, "Echo the engine's log to standard error");

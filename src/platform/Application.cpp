@@ -11,14 +11,18 @@ extern char** environ;
 
 namespace vh {
 
-Application::~Application() { reapChildren(); }
+Application::~Application() {
+    reapChildren();
+}
 
 void Application::quit() {
     Engine::current().application().quitRequested_ = true;
     Debug::log("Application.quit");
 }
 
-void Application::openURL(const std::string& url) { Engine::current().application().open(url); }
+void Application::openURL(const std::string& url) {
+    Engine::current().application().open(url);
+}
 
 void Application::open(const std::string& url) {
     if (!isWebAddress(url)) {
@@ -29,7 +33,8 @@ void Application::open(const std::string& url) {
     Debug::log("openURL: " + url);
     if (!desktop_) return;
     std::string error;
-    if (!launch({kOpener, url}, &error)) Debug::logError("openURL: could not start " + std::string(kOpener) + ": " + error);
+    if (!launch({kOpener, url}, &error))
+        Debug::logError("openURL: could not start " + std::string(kOpener) + ": " + error);
 }
 
 bool Application::isWebAddress(std::string_view url) {
@@ -60,7 +65,8 @@ pid_t Application::spawn(const std::vector<std::string>& argv, std::string* erro
     }
     std::vector<char*> args;
     args.reserve(argv.size() + 1);
-    for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (auto& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid = -1;
     int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);

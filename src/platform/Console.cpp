@@ -19,11 +19,15 @@ namespace vh {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -33,8 +37,10 @@ std::string_view stripComment(std::string_view s) {
     for (size_t i = 0; i < s.size(); ++i) {
         char c = s[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '#' && (i == 0 || isBlank(s[i - 1]))) {
@@ -47,7 +53,8 @@ std::string_view stripComment(std::string_view s) {
 std::pair<std::string_view, std::string_view> splitWord(std::string_view s) {
     s = trim(s);
     size_t end = 0;
-    while (end < s.size() && !isBlank(s[end])) ++end;
+    while (end < s.size() && !isBlank(s[end]))
+        ++end;
     return {s.substr(0, end), trim(s.substr(end))};
 }
 
@@ -103,7 +110,8 @@ bool parseNumber(std::string_view token, double& out, std::string& error, const 
 bool parseInteger(std::string_view token, int64_t min, int64_t max, int64_t& out, std::string& error,
                   const char* what) {
     Json j;
-    if (token.empty() || !JsonUtility::parse(token, j) || !(j.is_number_integer() || j.is_number_unsigned())) {
+    if (token.empty() || !JsonUtility::parse(token, j) ||
+        !(j.is_number_integer() || j.is_number_unsigned())) {
         error = fmt::format("{} must be a whole number, got \"{}\"", what, token);
         return false;
     }
@@ -131,12 +139,18 @@ bool parseOp(std::string_view token, CompareOp& op) {
 
 const char* opText(CompareOp op) {
     switch (op) {
-    case CompareOp::Eq: return "==";
-    case CompareOp::Ne: return "!=";
-    case CompareOp::Lt: return "<";
-    case CompareOp::Le: return "<=";
-    case CompareOp::Gt: return ">";
-    case CompareOp::Ge: return ">=";
+    case CompareOp::Eq:
+        return "==";
+    case CompareOp::Ne:
+        return "!=";
+    case CompareOp::Lt:
+        return "<";
+    case CompareOp::Le:
+        return "<=";
+    case CompareOp::Gt:
+        return ">";
+    case CompareOp::Ge:
+        return ">=";
     }
     return "?";
 }
@@ -147,9 +161,12 @@ bool isHandlerName(std::string_view s) {
 }
 
 bool toHandlerArg(const Json& j, HandlerArg& arg, std::string& error) {
-    if (j.is_null()) arg = std::monostate{};
-    else if (j.is_boolean()) arg = j.get<bool>();
-    else if (j.is_string()) arg = j.get<std::string>();
+    if (j.is_null())
+        arg = std::monostate{};
+    else if (j.is_boolean())
+        arg = j.get<bool>();
+    else if (j.is_string())
+        arg = j.get<std::string>();
     else if (j.is_number_integer() || j.is_number_unsigned()) {
         bool fits = j.is_number_unsigned() ? j.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
                                            : j.get<int64_t>() >= INT32_MIN && j.get<int64_t>() <= INT32_MAX;
@@ -172,12 +189,15 @@ bool toHandlerArg(const Json& j, HandlerArg& arg, std::string& error) {
     return true;
 }
 
-Json vec3Json(Vector3 v) { return Json::array({shortestDouble(v.x), shortestDouble(v.y), shortestDouble(v.z)}); }
+Json vec3Json(Vector3 v) {
+    return Json::array({shortestDouble(v.x), shortestDouble(v.y), shortestDouble(v.z)});
+}
 Json colorJson(Color c) {
     return Json::array({shortestDouble(c.r), shortestDouble(c.g), shortestDouble(c.b), shortestDouble(c.a)});
 }
 Json rectJson(Rect r) {
-    return Json::array({shortestDouble(r.x), shortestDouble(r.y), shortestDouble(r.width), shortestDouble(r.height)});
+    return Json::array(
+        {shortestDouble(r.x), shortestDouble(r.y), shortestDouble(r.width), shortestDouble(r.height)});
 }
 
 } // namespace
@@ -208,7 +228,8 @@ bool Console::parseLine(std::string_view text, int line, std::optional<ConsoleCo
         c.kind = K::Call;
         auto [name, arg] = splitWord(rest);
         if (!isHandlerName(name)) {
-            error = name.empty() ? "call needs a handler, as Type.method" : fmt::format("\"{}\" is not Type.method", name);
+            error = name.empty() ? "call needs a handler, as Type.method"
+                                 : fmt::format("\"{}\" is not Type.method", name);
             return false;
         }
         c.name = std::string(name);
@@ -336,7 +357,8 @@ ConsoleStatus Console::run(const std::vector<ConsoleCommand>& commands) {
         if (engine_.application().quitRequested()) break;
     }
     if (failedExpectations_ > 0) {
-        err_ << failedExpectations_ << (failedExpectations_ == 1 ? " expectation" : " expectations") << " failed\n";
+        err_ << failedExpectations_ << (failedExpectations_ == 1 ? " expectation" : " expectations")
+             << " failed\n";
         return ConsoleStatus::Failed;
     }
     return ConsoleStatus::Ok;
@@ -349,7 +371,9 @@ Console::Outcome Console::executeLine(std::string_view text, int line) {
     return command ? execute(*command) : Outcome::Ok;
 }
 
-void Console::frame() { engine_.tick(options_.frameTime); }
+void Console::frame() {
+    engine_.tick(options_.frameTime);
+}
 
 Console::Outcome Console::fail(int line, const std::string& message, Outcome outcome) {
     err_ << "line " << line << ": " << message << '\n';
@@ -371,18 +395,21 @@ Console::Outcome Console::execute(const ConsoleCommand& c) {
             frame();
             std::string active = SceneManager::activeSceneName();
             if (active != c.name)
-                return fail(c.line, fmt::format("scene \"{}\" did not load; the scene is \"{}\"", c.name, active),
+                return fail(c.line,
+                            fmt::format("scene \"{}\" did not load; the scene is \"{}\"", c.name, active),
                             Outcome::Failed);
             return Outcome::Ok;
         }
         case K::Call: {
-            if (!Handlers::has(c.name)) return fail(c.line, "unknown handler " + c.name, Outcome::ScriptError);
+            if (!Handlers::has(c.name))
+                return fail(c.line, "unknown handler " + c.name, Outcome::ScriptError);
             HandlerArg arg;
             std::string error;
             if (!toHandlerArg(c.value, arg, error)) return fail(c.line, error, Outcome::ScriptError);
             if (!Handlers::invoke(c.name, arg))
                 return fail(c.line,
-                            fmt::format("call {}: no live {} to receive it", c.name, c.name.substr(0, c.name.find('.'))),
+                            fmt::format("call {}: no live {} to receive it", c.name,
+                                        c.name.substr(0, c.name.find('.'))),
                             Outcome::Failed);
             return Outcome::Ok;
         }
@@ -393,33 +420,45 @@ Console::Outcome Console::execute(const ConsoleCommand& c) {
                 return fail(c.line, fmt::format("tap \"{}\": no active object of that name to tap", c.name),
                             Outcome::Failed);
             return Outcome::Ok;
-        case K::Stick: engine_.input().queueStick(0, c.x, c.y); return Outcome::Ok;
+        case K::Stick:
+            engine_.input().queueStick(0, c.x, c.y);
+            return Outcome::Ok;
         case K::Wait: {
             // Whole frames; a small slack absorbs the rounding of a float frame time, so that "wait 1"
             // is 60 frames of 1/60 s.
             double q = c.seconds / options_.frameTime;
             auto n = static_cast<int64_t>(std::ceil(q - std::max(1e-6, q * 1e-6)));
             if (n > kMaxFramesPerCommand)
-                return fail(c.line, fmt::format("wait {} is more than {} frames", c.seconds, kMaxFramesPerCommand),
+                return fail(c.line,
+                            fmt::format("wait {} is more than {} frames", c.seconds, kMaxFramesPerCommand),
                             Outcome::ScriptError);
-            for (int64_t i = 0; i < n; ++i) frame();
+            for (int64_t i = 0; i < n; ++i)
+                frame();
             return Outcome::Ok;
         }
         case K::Frames:
-            for (int64_t i = 0; i < c.count; ++i) frame();
+            for (int64_t i = 0; i < c.count; ++i)
+                frame();
             return Outcome::Ok;
-        case K::Seed: engine_.random().seed(static_cast<uint32_t>(c.count)); return Outcome::Ok;
+        case K::Seed:
+            engine_.random().seed(static_cast<uint32_t>(c.count));
+            return Outcome::Ok;
         case K::Set:
             if (c.name == "scene" || c.name == "frame" || c.name == "time")
-                return fail(c.line, c.name + " is read-only" + (c.name == "scene" ? " (use: scene NAME)" : ""),
+                return fail(c.line,
+                            c.name + " is read-only" + (c.name == "scene" ? " (use: scene NAME)" : ""),
                             Outcome::ScriptError);
             ConsolePaths::set(c.name, c.value);
             return Outcome::Ok;
         case K::Dump:
-            if (c.name == "state") print(stateJson());
-            else if (c.name == "objects") print(objectsJson());
-            else if (c.name == "gui") print(guiJson());
-            else print(Json{{"scene", SceneManager::activeSceneName()}});
+            if (c.name == "state")
+                print(stateJson());
+            else if (c.name == "objects")
+                print(objectsJson());
+            else if (c.name == "gui")
+                print(guiJson());
+            else
+                print(Json{{"scene", SceneManager::activeSceneName()}});
             return Outcome::Ok;
         case K::Expect: {
             Json actual = value(c.name);
@@ -434,7 +473,9 @@ Console::Outcome Console::execute(const ConsoleCommand& c) {
                                     text(c.value), text(actual)),
                         Outcome::ExpectationFailed);
         }
-        case K::Echo: print(Json(c.name)); return Outcome::Ok;
+        case K::Echo:
+            print(Json(c.name));
+            return Outcome::Ok;
         }
     } catch (const ConsolePathError& e) {
         return fail(c.line, e.what(), Outcome::ScriptError);
@@ -456,7 +497,8 @@ Json Console::value(std::string_view path) const {
 
 bool Console::equal(const Json& a, const Json& b) {
     if (a.is_number() && b.is_number()) {
-        if ((a.is_number_integer() || a.is_number_unsigned()) && (b.is_number_integer() || b.is_number_unsigned()))
+        if ((a.is_number_integer() || a.is_number_unsigned()) &&
+            (b.is_number_integer() || b.is_number_unsigned()))
             return a == b; // exact, also beyond the precision of a double
         double x = a.get<double>(), y = b.get<double>();
         if (x == y) return true;
@@ -480,7 +522,8 @@ bool Console::equal(const Json& a, const Json& b) {
     return a == b;
 }
 
-bool Console::compare(const Json& actual, CompareOp op, const Json& wanted, bool& result, std::string& error) {
+bool Console::compare(const Json& actual, CompareOp op, const Json& wanted, bool& result,
+                      std::string& error) {
     if (op == CompareOp::Eq || op == CompareOp::Ne) {
         result = equal(actual, wanted) == (op == CompareOp::Eq);
         return true;
@@ -492,11 +535,20 @@ bool Console::compare(const Json& actual, CompareOp op, const Json& wanted, bool
     }
     double x = actual.get<double>(), y = wanted.get<double>();
     switch (op) {
-    case CompareOp::Lt: result = x < y; break;
-    case CompareOp::Le: result = x <= y; break;
-    case CompareOp::Gt: result = x > y; break;
-    case CompareOp::Ge: result = x >= y; break;
-    default: break;
+    case CompareOp::Lt:
+        result = x < y;
+        break;
+    case CompareOp::Le:
+        result = x <= y;
+        break;
+    case CompareOp::Gt:
+        result = x > y;
+        break;
+    case CompareOp::Ge:
+        result = x >= y;
+        break;
+    default:
+        break;
     }
     return true;
 }
@@ -506,9 +558,11 @@ bool Console::compare(const Json& actual, CompareOp op, const Json& wanted, bool
 
 Json Console::stateJson() const {
     Json out = Json::object();
-    for (const char* builtin : {"scene", "frame", "time"}) out[builtin] = value(builtin);
+    for (const char* builtin : {"scene", "frame", "time"})
+        out[builtin] = value(builtin);
     Json registered = ConsolePaths::dumpAll();
-    for (auto& [path, v] : registered.items()) out[path] = v;
+    for (auto& [path, v] : registered.items())
+        out[path] = v;
     return out;
 }
 
@@ -527,9 +581,11 @@ Json Console::objectsJson() const {
                            {"active", go.activeSelf()},
                            {"position", vec3Json(t.position())},
                            {"components", std::move(components)}});
-        for (Transform* child : t.children()) self(self, *child, path);
+        for (Transform* child : t.children())
+            self(self, *child, path);
     };
-    for (Transform* root : engine_.sceneRoots()) visit(visit, *root, "");
+    for (Transform* root : engine_.sceneRoots())
+        visit(visit, *root, "");
     return out;
 }
 

@@ -54,9 +54,9 @@ struct ConsoleCommand {
     std::string name; // scene, handler, object, path, dump topic or echo text
     Json value;       // call argument (null when none), set or expect value
     CompareOp op = CompareOp::Eq;
-    float x = 0, y = 0;    // stick
-    double seconds = 0;    // wait
-    int64_t count = 0;     // frames, seed
+    float x = 0, y = 0; // stick
+    double seconds = 0; // wait
+    int64_t count = 0;  // frames, seed
 };
 
 struct ConsoleOptions {
@@ -95,7 +95,8 @@ public:
     // The value at a path: a built-in or a ConsolePaths path. Throws ConsolePathError.
     Json value(std::string_view path) const;
     // False with a message for an ordering between non-numbers.
-    static bool compare(const Json& actual, CompareOp op, const Json& wanted, bool& result, std::string& error);
+    static bool compare(const Json& actual, CompareOp op, const Json& wanted, bool& result,
+                        std::string& error);
     static bool equal(const Json& a, const Json& b);
 
     Json stateJson() const;

@@ -27,7 +27,8 @@ std::vector<std::string> split(std::string_view s) {
     size_t start = 0;
     while (true) {
         size_t dot = s.find('.', start);
-        out.emplace_back(s.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        out.emplace_back(
+            s.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
         if (dot == std::string_view::npos) break;
         start = dot + 1;
     }
@@ -61,7 +62,8 @@ Json* descend(Json& node, const std::string& segment, std::string_view path) {
     } else if (node.is_array()) {
         size_t index = 0;
         auto [end, ec] = std::from_chars(segment.data(), segment.data() + segment.size(), index);
-        if (ec == std::errc() && end == segment.data() + segment.size() && index < node.size()) return &node[index];
+        if (ec == std::errc() && end == segment.data() + segment.size() && index < node.size())
+            return &node[index];
     }
     throw ConsolePathError("unknown path " + std::string(path) + " (no \"" + segment + "\" there)");
 }
@@ -94,7 +96,8 @@ void ConsolePaths::remove(std::string_view path) {
 
 std::vector<std::string> ConsolePaths::paths() {
     std::vector<std::string> out;
-    for (auto& [k, v] : registry()) out.push_back(k);
+    for (auto& [k, v] : registry())
+        out.push_back(k);
     return out;
 }
 
@@ -102,7 +105,8 @@ Json ConsolePaths::get(std::string_view path) {
     Resolved r = resolve(path);
     Json value = callGetter(r);
     Json* node = &value;
-    for (auto& seg : r.rest) node = descend(*node, seg, path);
+    for (auto& seg : r.rest)
+        node = descend(*node, seg, path);
     return *node;
 }
 
@@ -115,9 +119,11 @@ void ConsolePaths::set(std::string_view path, const Json& value) {
     } else {
         whole = callGetter(r);
         Json* node = &whole;
-        for (auto& seg : r.rest) node = descend(*node, seg, path);
+        for (auto& seg : r.rest)
+            node = descend(*node, seg, path);
         if (!sameKind(*node, value))
-            throw ConsolePathError(std::string(path) + " holds " + node->type_name() + ", not " + value.type_name());
+            throw ConsolePathError(std::string(path) + " holds " + node->type_name() + ", not " +
+                                   value.type_name());
         *node = value;
     }
     try {

@@ -12,19 +12,23 @@
 
 namespace vh {
 
-VH_JSON_RECORD(SimulatedAdsConfig, fill, ready, loadDelay, watchTime, closeEarly, failToOpen, click, paidMicros,
-               currency)
-VH_JSON_RECORD(SimulatedAdsStats, initializeCalls, loadRequests, loadsFilled, loadsFailed, shows, rewards, closes,
-               failedToOpen, destroyed)
+VH_JSON_RECORD(SimulatedAdsConfig, fill, ready, loadDelay, watchTime, closeEarly, failToOpen, click,
+               paidMicros, currency)
+VH_JSON_RECORD(SimulatedAdsStats, initializeCalls, loadRequests, loadsFilled, loadsFailed, shows, rewards,
+               closes, failedToOpen, destroyed)
 
-std::string AdError::toString() const { return fmt::format("Code: {}, Message: {}", code, message); }
+std::string AdError::toString() const {
+    return fmt::format("Code: {}, Message: {}", code, message);
+}
 
 namespace {
 constexpr int kErrorNoFill = 3;
 constexpr int kErrorNotReady = 1;
 constexpr int kErrorOpenFailed = 2;
 
-const char* kindName(AdKind kind) { return kind == AdKind::Rewarded ? "rewarded" : "rewarded interstitial"; }
+const char* kindName(AdKind kind) {
+    return kind == AdKind::Rewarded ? "rewarded" : "rewarded interstitial";
+}
 } // namespace
 
 struct SimulatedAdsSdk::Core {
@@ -120,9 +124,10 @@ public:
     bool destroyed() const override { return destroyed_; }
 
     std::string responseInfo() const override {
-        return fmt::format("{{ \"adapter\": \"SimulatedAdsSdk\", \"responseId\": \"sim-{}\", \"kind\": \"{}\", "
-                           "\"adUnitId\": \"{}\" }}",
-                           id_, kindName(kind_), unitId_);
+        return fmt::format(
+            "{{ \"adapter\": \"SimulatedAdsSdk\", \"responseId\": \"sim-{}\", \"kind\": \"{}\", "
+            "\"adUnitId\": \"{}\" }}",
+            id_, kindName(kind_), unitId_);
     }
 
 private:
@@ -144,8 +149,12 @@ SimulatedAdsSdk& runningSimulatedSdk() {
 SimulatedAdsSdk::SimulatedAdsSdk(Engine& engine) : core_(std::make_shared<Core>(engine)) {}
 SimulatedAdsSdk::~SimulatedAdsSdk() = default;
 
-SimulatedAdsConfig& SimulatedAdsSdk::config() { return core_->config; }
-const SimulatedAdsStats& SimulatedAdsSdk::stats() const { return core_->stats; }
+SimulatedAdsConfig& SimulatedAdsSdk::config() {
+    return core_->config;
+}
+const SimulatedAdsStats& SimulatedAdsSdk::stats() const {
+    return core_->stats;
+}
 
 size_t SimulatedAdsSdk::pendingCount() const {
     std::lock_guard lock(core_->mutex);
@@ -158,26 +167,29 @@ void SimulatedAdsSdk::initialize(std::function<void()> onComplete) {
     if (onComplete) core_->post(0, std::move(onComplete));
 }
 
-bool SimulatedAdsSdk::initialized() const { return core_->initialized; }
+bool SimulatedAdsSdk::initialized() const {
+    return core_->initialized;
+}
 
 void SimulatedAdsSdk::load(AdKind kind, const std::string& unitId, LoadHandler handler) {
     ++core_->stats.loadRequests;
     // The outcome is the network's answer at the time of the request.
     bool fill = core_->config.fill;
     std::weak_ptr<Core> weakCore = core_;
-    core_->post(shortestDouble(core_->config.loadDelay), [weakCore, kind, unitId, fill, handler = std::move(handler)] {
-        auto core = weakCore.lock();
-        if (!core) return;
-        if (!fill) {
-            ++core->stats.loadsFailed;
-            AdError error{kErrorNoFill, "No fill."};
-            if (handler) handler(nullptr, &error);
-            return;
-        }
-        ++core->stats.loadsFilled;
-        auto ad = std::make_shared<SimulatedAd>(weakCore, kind, unitId, core->nextAdId++);
-        if (handler) handler(ad, nullptr);
-    });
+    core_->post(shortestDouble(core_->config.loadDelay),
+                [weakCore, kind, unitId, fill, handler = std::move(handler)] {
+                    auto core = weakCore.lock();
+                    if (!core) return;
+                    if (!fill) {
+                        ++core->stats.loadsFailed;
+                        AdError error{kErrorNoFill, "No fill."};
+                        if (handler) handler(nullptr, &error);
+                        return;
+                    }
+                    ++core->stats.loadsFilled;
+                    auto ad = std::make_shared<SimulatedAd>(weakCore, kind, unitId, core->nextAdId++);
+                    if (handler) handler(ad, nullptr);
+                });
 }
 
 void SimulatedAdsSdk::deliverPending() {
@@ -196,7 +208,8 @@ void SimulatedAdsSdk::deliverPending() {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
     Engine& engine = core_->engine;
-    for (auto& report : due) engine.guarded(nullptr, "advertising report", report.run);
+    for (auto& report : due)
+        engine.guarded(nullptr, "advertising report", report.run);
 }
 
 void SimulatedAdsSdk::registerConsolePaths() {

@@ -17,7 +17,8 @@ protected:
     SimulatedAdsSdk& sdk() { return dynamic_cast<SimulatedAdsSdk&>(engine.ads()); }
     void frame() { engine.tick(0.1f); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
+        for (int i = 0; i < n; ++i)
+            frame();
     }
     void note(const std::string& what) { log.push_back(what + " @" + std::to_string(engine.time().frames)); }
 
@@ -25,13 +26,16 @@ protected:
     std::shared_ptr<Ad> loaded(AdKind kind = AdKind::Rewarded) {
         std::shared_ptr<Ad> ad;
         sdk().load(kind, "unit-1", [&](std::shared_ptr<Ad> a, const AdError*) { ad = std::move(a); });
-        for (int i = 0; i < 100 && !ad; ++i) frame();
+        for (int i = 0; i < 100 && !ad; ++i)
+            frame();
         return ad;
     }
     void listen(Ad& ad) {
         ad.onFullScreenContentOpened = [this] { note("opened"); };
         ad.onImpressionRecorded = [this] { note("impression"); };
-        ad.onPaid = [this](const AdValue& v) { note("paid " + std::to_string(v.valueMicros) + " " + v.currencyCode); };
+        ad.onPaid = [this](const AdValue& v) {
+            note("paid " + std::to_string(v.valueMicros) + " " + v.currencyCode);
+        };
         ad.onClicked = [this] { note("clicked"); };
         ad.onFullScreenContentClosed = [this] { note("closed"); };
         ad.onFullScreenContentFailed = [this](const AdError& e) { note("failed " + e.message); };
@@ -91,9 +95,11 @@ TEST_F(AdsTest, AShowOpensNextFrameAndRewardsAfterTheWatchTime) {
     EXPECT_TRUE(log.empty()); // never from inside show
     EXPECT_FALSE(ad->canShow());
     frames(10);
-    auto at = [&](const char* what, int64_t offset) { return std::string(what) + " @" + std::to_string(start + offset); };
+    auto at = [&](const char* what, int64_t offset) {
+        return std::string(what) + " @" + std::to_string(start + offset);
+    };
     EXPECT_EQ(log, (std::vector<std::string>{at("opened", 1), at("impression", 1), at("paid 10000 USD", 1),
-                                              at("clicked", 1), at("reward Reward", 5), at("closed", 5)}));
+                                             at("clicked", 1), at("reward Reward", 5), at("closed", 5)}));
     EXPECT_EQ(sdk().stats().rewards, 1);
     EXPECT_EQ(sdk().pendingCount(), 0u);
 
@@ -111,7 +117,13 @@ struct ShowCase {
 
 TEST_F(AdsTest, ViewerAndNetworkOutcomes) {
     const ShowCase cases[] = {
-        {"closes early", true, true, false, false, false, {"opened", "impression", "paid 10000 USD", "closed"}},
+        {"closes early",
+         true,
+         true,
+         false,
+         false,
+         false,
+         {"opened", "impression", "paid 10000 USD", "closed"}},
         {"fails to open", true, false, true, false, false, {"failed The ad failed to open."}},
         {"not ready", false, false, false, false, false, {"failed The ad is not ready to be shown."}},
         {"destroyed", true, false, false, true, false, {"failed The ad is not ready to be shown."}},
@@ -141,7 +153,8 @@ TEST_F(AdsTest, ViewerAndNetworkOutcomes) {
         if (c.destroyWhileShowing) ad->destroy();
         frames(10);
         std::vector<std::string> events;
-        for (auto& e : log) events.push_back(e.substr(0, e.rfind(" @")));
+        for (auto& e : log)
+            events.push_back(e.substr(0, e.rfind(" @")));
         EXPECT_EQ(events, c.events) << c.name;
     }
 }
@@ -190,7 +203,7 @@ TEST_F(AdsTest, ScriptsConfigureTheNetworkThroughTheConsole) {
         << err.str();
     EXPECT_FALSE(sdk().config().fill);
     EXPECT_EQ(sdk().config().currency, "EUR");
-    const char* rejected[] = {"set ads.loadDelay -1", "set ads.fill 0",      "set ads.paidMicros 1.5",
+    const char* rejected[] = {"set ads.loadDelay -1",     "set ads.fill 0",        "set ads.paidMicros 1.5",
                               "set ads {\"fil\": false}", "set ads.stats.shows 3", "set ads.nope 1"};
     for (const char* line : rejected) {
         std::ostringstream o, e;

@@ -28,7 +28,8 @@ TEST(Application, OnlyWebAddressesAreLinks) {
         {"https://example.com/\nrm -rf ~", false},
         {"", false},
     };
-    for (auto [url, ok] : cases) EXPECT_EQ(Application::isWebAddress(url), ok) << url;
+    for (auto [url, ok] : cases)
+        EXPECT_EQ(Application::isWebAddress(url), ok) << url;
 }
 
 class ApplicationTest : public ::testing::Test {

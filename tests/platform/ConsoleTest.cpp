@@ -1,5 +1,5 @@
-#include "platform/Application.h"
 #include "platform/Console.h"
+#include "platform/Application.h"
 #include "platform/ConsolePaths.h"
 #include "platform/Engine.h"
 #include "platform/Gui.h"
@@ -22,7 +22,8 @@ protected:
         ConsolePaths::add("broken", []() -> Json { throw std::runtime_error("no record"); });
     }
     void TearDown() override {
-        for (const char* p : {"hero", "hero.level", "broken"}) ConsolePaths::remove(p);
+        for (const char* p : {"hero", "hero.level", "broken"})
+            ConsolePaths::remove(p);
     }
     ConsoleStatus run(std::string_view script) {
         out.str({});
@@ -32,7 +33,8 @@ protected:
     std::vector<std::string> outLines() const {
         std::vector<std::string> lines;
         std::istringstream in(out.str());
-        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        for (std::string l; std::getline(in, l);)
+            lines.push_back(l);
         return lines;
     }
 
@@ -216,7 +218,8 @@ TEST_F(ConsoleTest, FailedExpectationsAreReportedAndTheScriptGoesOn) {
     EXPECT_EQ(status, ConsoleStatus::Failed);
     EXPECT_EQ(console.failedExpectations(), 2);
     EXPECT_EQ(outLines(), std::vector<std::string>{"\"still here\""});
-    EXPECT_NE(err.str().find("line 2: expect hero.valueHP failed: wanted > 200, actual 120"), std::string::npos)
+    EXPECT_NE(err.str().find("line 2: expect hero.valueHP failed: wanted > 200, actual 120"),
+              std::string::npos)
         << err.str();
     EXPECT_NE(err.str().find("line 4: expect hero.name failed: wanted == \"ZiMo\", actual \"Arthur\""),
               std::string::npos)
@@ -230,7 +233,8 @@ TEST_F(ConsoleTest, FailedExpectationsAreReportedAndTheScriptGoesOn) {
 
 TEST_F(ConsoleTest, ScriptErrorsStopTheRunWithTheLineNumber) {
     int calls = 0;
-    Handlers::add("ConsoleProbe.count", [&](Component*, const HandlerArg&) { ++calls; }, true);
+    Handlers::add(
+        "ConsoleProbe.count", [&](Component*, const HandlerArg&) { ++calls; }, true);
     struct Case {
         const char* script;
         ConsoleStatus status;
@@ -248,8 +252,8 @@ TEST_F(ConsoleTest, ScriptErrorsStopTheRunWithTheLineNumber) {
          "line 2: hero.level is read-only", 1},
         {"call ConsoleProbe.count\nset frame 4\ncall ConsoleProbe.count\n", ConsoleStatus::ScriptError,
          "line 2: frame is read-only", 1},
-        {"call ConsoleProbe.count\nexpect hero.name < 3\ncall ConsoleProbe.count\n", ConsoleStatus::ScriptError,
-         "line 2: < compares numbers only", 1},
+        {"call ConsoleProbe.count\nexpect hero.name < 3\ncall ConsoleProbe.count\n",
+         ConsoleStatus::ScriptError, "line 2: < compares numbers only", 1},
         {"call ConsoleProbe.count\ntap Nobody\ncall ConsoleProbe.count\n", ConsoleStatus::Failed,
          "line 2: tap \"Nobody\"", 1},
     };
@@ -286,7 +290,8 @@ TEST_F(ConsoleTest, CallPassesItsArgumentAtOnceOutsideTheFrame) {
                   "call Receiver.ratio 0.5\ncall Receiver.take\n"),
               ConsoleStatus::Ok)
         << err.str();
-    EXPECT_EQ(r->got, (std::vector<std::string>{"int 2", "string x y", "bool true", "float 0.500000", "int 0"}));
+    EXPECT_EQ(r->got,
+              (std::vector<std::string>{"int 2", "string x y", "bool true", "float 0.500000", "int 0"}));
     EXPECT_EQ(engine.time().frames, frames);
 }
 
@@ -304,8 +309,12 @@ TEST(ConsoleFrames, WaitAndFramesRunWholeFramesOfTheFixedTime) {
         int64_t frames;
     };
     const Case cases[] = {
-        {1.0f / 60, "wait 1", 60}, {1.0f / 60, "wait 0.5", 30}, {1.0f / 60, "wait 0.01", 1},
-        {1.0f / 60, "wait 0", 0},  {0.1f, "wait 0.7", 7},       {0.7f, "wait 7", 10},
+        {1.0f / 60, "wait 1", 60},
+        {1.0f / 60, "wait 0.5", 30},
+        {1.0f / 60, "wait 0.01", 1},
+        {1.0f / 60, "wait 0", 0},
+        {0.1f, "wait 0.7", 7},
+        {0.7f, "wait 7", 10},
         {1.0f / 60, "frames 12\nwait 0.1", 18},
     };
     for (const auto& c : cases) {
@@ -321,7 +330,8 @@ TEST(ConsoleFrames, WaitAndFramesRunWholeFramesOfTheFixedTime) {
 TEST_F(ConsoleTest, SeedReseedsTheEngineGenerator) {
     ASSERT_EQ(run("seed 42\n"), ConsoleStatus::Ok);
     RandomGenerator expected(42);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(engine.random().value(), expected.value());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(engine.random().value(), expected.value());
 }
 
 class Painter : public Behaviour {
@@ -344,7 +354,8 @@ TEST_F(ConsoleTest, DumpsPrintOneJsonDocumentPerLine) {
     child->transform().setLocalPosition({1.5f, 0, -2});
     child->setActive(false);
     root->addComponent<Painter>();
-    ASSERT_EQ(run("frames 1\ndump objects\ndump gui\ndump scene\necho say \"hi\"\ndump state\n"), ConsoleStatus::Ok)
+    ASSERT_EQ(run("frames 1\ndump objects\ndump gui\ndump scene\necho say \"hi\"\ndump state\n"),
+              ConsoleStatus::Ok)
         << err.str();
     auto lines = outLines();
     ASSERT_EQ(lines.size(), 5u);
