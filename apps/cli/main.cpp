@@ -1,11 +1,111 @@
+// vardenhall: the headless runner. Runs a console script against the game with a fixed frame time,
+// so a run is a pure function of seed, inputs and data. JSON goes to standard output, one document
+// per line; diagnostics go to standard error.
+#include "game/Game.h"
+#include "platform/Application.h"
+#include "platform/Console.h"
 #include "platform/Engine.h"
+#include "platform/FileSystem.h"
+#include "platform/SceneManager.h"
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+
+namespace {
+
+constexpr const char* kTitleScene = "Welcome";
+
+constexpr const char* kFooter = R"(Console commands, one per line (# starts a comment):
+  scene NAME | call Type.method [ARG] | tap OBJECT | stick X Y | wait SECONDS | frames N | seed N
+  set PATH VALUE | dump state|objects|gui|scene | expect PATH OP VALUE | echo TEXT
+VALUE is JSON (5, "Scene_2", ["1","1-1"]); OP is one of == != < <= > >=.
+A failed expectation is reported and the script goes on; the run then exits 1.
+echo prints TEXT as a JSON string on standard output, between the dumps.
+
+Exit codes: 0 success; 1 a failed expectation, a tap that found nothing, a call without a receiver
+or a scene that did not load; 2 a malformed line or unknown command (reported as "line N: ..."),
+or bad arguments; 3 the script cannot be read.)";
+
+int runScript(const std::string& scriptPath, vh::EngineConfig config, float frameTime, bool verbose) {
+    std::string text;
+    if (scriptPath == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        if (std::cin.bad()) {
+            std::cerr << "cannot read the script from standard input\n";
+            return static_cast<int>(vh::ConsoleStatus::Unreadable);
+        }
+    } else {
+        std::string error;
+        std::error_code ec;
+        // A folder opens as an empty stream; that is no script.
+        if (std::filesystem::is_directory(scriptPath, ec)) {
+            std::cerr << "cannot read script " << scriptPath << ": it is a folder\n";
+            return static_cast<int>(vh::ConsoleStatus::Unreadable);
+        }
+        auto content = vh::FileSystem::readFile(scriptPath, &error);
+        if (!content) {
+            std::cerr << "cannot read script " << scriptPath << ": " << error << '\n';
+            return static_cast<int>(vh::ConsoleStatus::Unreadable);
+        }
+        text = std::move(*content);
+    }
+
+    // Nothing runs when a line is malformed.
+    std::vector<vh::ConsoleCommand> commands;
+    std::string error;
+    if (!vh::Console::parse(text, commands, error)) {
+        std::cerr << error << '\n';
+        return static_cast<int>(vh::ConsoleStatus::ScriptError);
+    }
+
+    vh::Engine engine(std::move(config));
+    engine.log().setEcho(verbose);
+    vh::registerGame();
+    vh::resetGameState();
+    vh::Console console(engine, std::cout, std::cerr, vh::ConsoleOptions{frameTime});
+
+    // The game starts in its title scene.
+    vh::SceneManager::loadScene(kTitleScene);
+    console.frame();
+    if (vh::SceneManager::activeSceneName() != kTitleScene)
+        std::cerr << "the title scene \"" << kTitleScene
+                  << "\" is not in the data; running in an empty scene\n";
+    if (engine.application().quitRequested()) return static_cast<int>(vh::ConsoleStatus::Ok);
+
+    return static_cast<int>(console.run(commands));
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     CLI::App app{"Vardenhall headless runner"};
-    CLI11_PARSE(app, argc, argv);
-    vh::Engine engine;
-    engine.tick(1.0f / 60);
-    return 0;
+    app.footer(kFooter);
+    app.set_version_flag("--version", "vardenhall 0.1.0");
+    app.require_subcommand(1);
+
+    std::string script;
+    vh::EngineConfig config;
+    double frameTime = 1.0 / 60;
+    bool verbose = false;
+    CLI::App* run = app.add_subcommand("run", "Run a console script headless");
+    run->add_option("SCRIPT", script, "Console script to run (- reads standard input)")->required();
+    run->add_option("--data-dir", config.dataDir, "Per-user data folder (save files)");
+    run->add_option("--seed", config.seed, "Seed of the random generator")->capture_default_str();
+    run->add_option("--dt", frameTime, "Seconds of one frame")
+        ->check(CLI::Range(0.0001, 1.0))
+        ->capture_default_str();
+    run->add_option("--assets", config.assetsDir, "Assets folder (prefabs, scenes, resources)")
+        ->check(CLI::ExistingDirectory);
+    run->add_flag("--verbose", verbose, "Echo the engine's log to standard error");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        int code = app.exit(e);
+        return code == 0 ? 0 : static_cast<int>(vh::ConsoleStatus::ScriptError);
+    }
+    return runScript(script, std::move(config), static_cast<float>(frameTime), verbose);
 }

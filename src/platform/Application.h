@@ -1,20 +1,59 @@
 #pragma once
 // The application: quitting and opening outside links.
+//
+// openURL accepts only web addresses (http or https with a host, no spaces or control characters)
+// and refuses anything else with an error line, headless or not, so a link that the desktop would
+// refuse also shows up in headless runs. Headless, an accepted link is only logged ("openURL: " +
+// the address). On the desktop the opener program (xdg-open) is started with the address as its
+// one argument, through posix_spawnp with an argument vector: no shell ever reads the address.
+#include <functional>
 #include <string>
+#include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 namespace vh {
 
 class Application {
 public:
+    Application() = default;
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Ends the run: the headless runner stops after the current console command.
     static void quit();
     static void openURL(const std::string& url);
+
     bool quitRequested() const { return quitRequested_; }
+    // Links accepted by openURL, in order.
     const std::vector<std::string>& openedUrls() const { return opened_; }
 
+    static constexpr const char* kOpener = "xdg-open";
+    void setDesktop(bool desktop) { desktop_ = desktop; }
+    bool desktop() const { return desktop_; }
+
+    static bool isWebAddress(std::string_view url);
+
+    // Starts argv[0] (searched in PATH) with the argument vector, never through a shell. Returns the
+    // child's id, or -1 with a message.
+    static pid_t spawn(const std::vector<std::string>& argv, std::string* error = nullptr);
+
+    // How the desktop starts the opener; tests replace it to see the argument vector. The default
+    // spawns and later reaps the child.
+    using Launcher = std::function<bool(const std::vector<std::string>& argv, std::string* error)>;
+    void setLauncher(Launcher launcher) { launcher_ = std::move(launcher); }
+
 private:
+    void open(const std::string& url);
+    bool launch(const std::vector<std::string>& argv, std::string* error);
+    void reapChildren();
+
     bool quitRequested_ = false;
+    bool desktop_ = false;
     std::vector<std::string> opened_;
+    Launcher launcher_;
+    std::vector<pid_t> children_;
 };
 
 } // namespace vh

@@ -1,6 +1,6 @@
 #include "platform/Engine.h"
 
-#include "platform/AdsSdk.h"
+#include "platform/SimulatedAdsSdk.h"
 #include "platform/AnimationSystem.h"
 #include "platform/Application.h"
 #include "platform/AudioLog.h"
@@ -56,7 +56,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
     audio_ = std::make_unique<AudioLog>();
     gui_ = std::make_unique<Gui>();
     scenes_ = std::make_unique<SceneManager>(*this);
-    ads_ = std::make_unique<AdsSdk>();
+    ads_ = std::make_unique<SimulatedAdsSdk>(*this);
 }
 
 Engine::~Engine() {

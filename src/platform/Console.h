@@ -1,0 +1,117 @@
+#pragma once
+// The console language that drives the engine from scripts (the headless runner) or a prompt (the
+// desktop client). One command per line; blank lines are ignored; `#` at the start of a line, or
+// after a blank outside a JSON string, starts a comment.
+//
+//   scene NAME            load a scene and run one frame so it is built
+//   call Type.method [A]  run a handler at once, outside the frame; A is a JSON scalar (2, true, "x")
+//   tap NAME              tap the object NAME and run one frame
+//   stick X Y             move the left joystick (each in -1..1; 0 0 releases); applies next frame
+//   wait SECONDS          run frames of the fixed frame time until SECONDS have passed
+//   frames N              run N frames
+//   seed N                reseed the engine's random generator
+//   set PATH VALUE        write a path (VALUE is JSON: 5, "Scene_2", ["1","1-1"])
+//   dump state|objects|gui|scene
+//   expect PATH OP VALUE  compare a path with a JSON value; OP is one of == != < <= > >=
+//   echo TEXT             print TEXT as a JSON string on the output
+//
+// NAME may be written as a JSON string ("Magic fire pro red") to keep blanks or a `#`.
+// Built-in paths: `scene` (the loaded scene's name), `frame` (frames run), `time` (engine seconds);
+// every other path goes through ConsolePaths.
+//
+// Comparing: numbers by value (an integer equals the same float; == and != allow a relative
+// difference of 1e-5, as game values are single precision); strings, booleans, arrays and objects
+// by value, element by element with the same number rule; <, <=, >, >= only between numbers.
+//
+// Outcomes: a whole script is checked before anything runs, and a malformed line or an unknown
+// command ends the run with its line number (ScriptError); so do an unknown path, an unknown
+// handler, a value a path rejects and an ordering on non-numbers when met. A failed expectation
+// prints the path, the wanted and the actual value and the script goes on, so one run reports every
+// failed expectation; the run then ends Failed. A tap that finds nothing, a handler without a live
+// component and a scene that does not load end the run Failed at once, since what follows depends
+// on them. Application::quit() ends the run after the current command.
+//
+// Output: dumps and echoes write one JSON document per line on `out`; diagnostics go to `err`.
+#include "platform/JsonUtility.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vh {
+
+class Engine;
+
+enum class CompareOp { Eq, Ne, Lt, Le, Gt, Ge };
+
+struct ConsoleCommand {
+    enum class Kind { Scene, Call, Tap, Stick, Wait, Frames, Seed, Set, Dump, Expect, Echo };
+    Kind kind = Kind::Echo;
+    int line = 0;
+    std::string name; // scene, handler, object, path, dump topic or echo text
+    Json value;       // call argument (null when none), set or expect value
+    CompareOp op = CompareOp::Eq;
+    float x = 0, y = 0; // stick
+    double seconds = 0; // wait
+    int64_t count = 0;  // frames, seed
+};
+
+struct ConsoleOptions {
+    float frameTime = 1.0f / 60; // seconds of one frame
+};
+
+// Process exit codes of a run.
+enum class ConsoleStatus : int { Ok = 0, Failed = 1, ScriptError = 2, Unreadable = 3 };
+
+class Console {
+public:
+    enum class Outcome { Ok, ExpectationFailed, Failed, ScriptError };
+
+    static constexpr int64_t kMaxFramesPerCommand = 100'000'000;
+    static constexpr double kMaxWaitSeconds = 1'000'000;
+
+    Console(Engine& engine, std::ostream& out, std::ostream& err, ConsoleOptions options = {});
+
+    // Parses one line: true with no command for a blank or comment line; false with a message when
+    // the line is malformed.
+    static bool parseLine(std::string_view text, int line, std::optional<ConsoleCommand>& command,
+                          std::string& error);
+    // Parses a whole script; false with "line N: ..." in `error` at the first bad line.
+    static bool parse(std::string_view script, std::vector<ConsoleCommand>& commands, std::string& error);
+
+    ConsoleStatus runScript(std::string_view script);
+    ConsoleStatus run(const std::vector<ConsoleCommand>& commands);
+    Outcome execute(const ConsoleCommand& command);
+    // Parses and runs one line (the client's prompt).
+    Outcome executeLine(std::string_view text, int line = 1);
+
+    // One frame of the fixed frame time.
+    void frame();
+    int failedExpectations() const { return failedExpectations_; }
+
+    // The value at a path: a built-in or a ConsolePaths path. Throws ConsolePathError.
+    Json value(std::string_view path) const;
+    // False with a message for an ordering between non-numbers.
+    static bool compare(const Json& actual, CompareOp op, const Json& wanted, bool& result,
+                        std::string& error);
+    static bool equal(const Json& a, const Json& b);
+
+    Json stateJson() const;
+    Json objectsJson() const;
+    Json guiJson() const;
+
+private:
+    Outcome fail(int line, const std::string& message, Outcome outcome);
+    void print(const Json& document);
+
+    Engine& engine_;
+    std::ostream& out_;
+    std::ostream& err_;
+    ConsoleOptions options_;
+    int failedExpectations_ = 0;
+};
+
+} // namespace vh

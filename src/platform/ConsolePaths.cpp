@@ -1,0 +1,148 @@
+#include "platform/ConsolePaths.h"
+
+#include <charconv>
+#include <map>
+
+namespace vh {
+
+namespace {
+struct Entry {
+    ConsolePaths::Getter get;
+    ConsolePaths::Setter set;
+};
+
+std::map<std::string, Entry, std::less<>>& registry() {
+    static std::map<std::string, Entry, std::less<>> r;
+    return r;
+}
+
+struct Resolved {
+    const std::string* prefix = nullptr;
+    const Entry* entry = nullptr;
+    std::vector<std::string> rest; // segments below the prefix
+};
+
+std::vector<std::string> split(std::string_view s) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        size_t dot = s.find('.', start);
+        out.emplace_back(
+            s.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
+    }
+    return out;
+}
+
+Resolved resolve(std::string_view path) {
+    if (path.empty()) throw ConsolePathError("empty path");
+    auto& r = registry();
+    // Try the whole path, then ever shorter prefixes ending before a dot.
+    for (size_t len = path.size();;) {
+        auto it = r.find(path.substr(0, len));
+        if (it != r.end()) {
+            Resolved out{&it->first, &it->second, {}};
+            if (len < path.size()) out.rest = split(path.substr(len + 1));
+            for (auto& seg : out.rest)
+                if (seg.empty()) throw ConsolePathError("malformed path " + std::string(path));
+            return out;
+        }
+        size_t dot = path.substr(0, len).rfind('.');
+        if (dot == std::string_view::npos || dot == 0) break;
+        len = dot;
+    }
+    throw ConsolePathError("unknown path " + std::string(path));
+}
+
+Json* descend(Json& node, const std::string& segment, std::string_view path) {
+    if (node.is_object()) {
+        auto it = node.find(segment);
+        if (it != node.end()) return &*it;
+    } else if (node.is_array()) {
+        size_t index = 0;
+        auto [end, ec] = std::from_chars(segment.data(), segment.data() + segment.size(), index);
+        if (ec == std::errc() && end == segment.data() + segment.size() && index < node.size())
+            return &node[index];
+    }
+    throw ConsolePathError("unknown path " + std::string(path) + " (no \"" + segment + "\" there)");
+}
+
+Json callGetter(const Resolved& r) {
+    try {
+        return r.entry->get();
+    } catch (const ConsolePathError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ConsolePathError("reading " + *r.prefix + " failed: " + e.what());
+    }
+}
+
+bool sameKind(const Json& a, const Json& b) {
+    if (a.is_null()) return true;
+    if (a.is_number()) return b.is_number();
+    return a.type() == b.type();
+}
+} // namespace
+
+void ConsolePaths::add(std::string path, Getter get, Setter set) {
+    registry()[std::move(path)] = {std::move(get), std::move(set)};
+}
+
+void ConsolePaths::remove(std::string_view path) {
+    auto& r = registry();
+    if (auto it = r.find(path); it != r.end()) r.erase(it);
+}
+
+std::vector<std::string> ConsolePaths::paths() {
+    std::vector<std::string> out;
+    for (auto& [k, v] : registry())
+        out.push_back(k);
+    return out;
+}
+
+Json ConsolePaths::get(std::string_view path) {
+    Resolved r = resolve(path);
+    Json value = callGetter(r);
+    Json* node = &value;
+    for (auto& seg : r.rest)
+        node = descend(*node, seg, path);
+    return *node;
+}
+
+void ConsolePaths::set(std::string_view path, const Json& value) {
+    Resolved r = resolve(path);
+    if (!r.entry->set) throw ConsolePathError(std::string(path) + " is read-only");
+    Json whole;
+    if (r.rest.empty()) {
+        whole = value;
+    } else {
+        whole = callGetter(r);
+        Json* node = &whole;
+        for (auto& seg : r.rest)
+            node = descend(*node, seg, path);
+        if (!sameKind(*node, value))
+            throw ConsolePathError(std::string(path) + " holds " + node->type_name() + ", not " +
+                                   value.type_name());
+        *node = value;
+    }
+    try {
+        r.entry->set(whole);
+    } catch (const std::exception& e) {
+        throw ConsolePathError("set " + std::string(path) + " rejected: " + e.what());
+    }
+}
+
+Json ConsolePaths::dumpAll() {
+    Json out = Json::object();
+    for (auto& [path, entry] : registry()) {
+        try {
+            out[path] = entry.get();
+        } catch (const std::exception& e) {
+            out[path] = Json{{"error", e.what()}};
+        }
+    }
+    return out;
+}
+
+} // namespace vh

@@ -1,0 +1,45 @@
+#pragma once
+// The paths the console reads with `expect` and `dump state` and writes with `set`. The game
+// registers each path, or a prefix, with a getter returning JSON and, if writable, a setter taking
+// JSON. A prefix answers deeper paths by descending into its JSON: with "player" registered,
+// "player.valueHP" reads the field valueHP of the player's JSON, and writing it hands the whole
+// record, with that field changed, to the setter. Numeric segments index arrays ("mission.0").
+// The longest registered prefix wins, so a path registered on its own overrides its parent's.
+#include "platform/JsonUtility.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vh {
+
+// A path that names nothing, a read-only path, or a value the setter rejected.
+class ConsolePathError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ConsolePaths {
+public:
+    using Getter = std::function<Json()>;
+    // Throws (any std::exception) to reject a value; the message reaches the script's author.
+    using Setter = std::function<void(const Json&)>;
+
+    // Registers or replaces a path. Without a setter the path is read-only.
+    static void add(std::string path, Getter get, Setter set = nullptr);
+    static void remove(std::string_view path);
+    // Registered paths, sorted.
+    static std::vector<std::string> paths();
+
+    static Json get(std::string_view path);
+    // Replaces the value at `path`. Below a prefix the field must exist and keep its kind (a
+    // number stays a number), so a typo never adds a field silently.
+    static void set(std::string_view path, const Json& value);
+    // Every registered path with its value, sorted by path; a getter that fails shows its error
+    // as {"error": message} so one broken path does not hide the rest.
+    static Json dumpAll();
+};
+
+} // namespace vh

@@ -1,0 +1,3 @@
+echo one
+expect no.such.path == 1
+echo two
