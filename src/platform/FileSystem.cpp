@@ -22,6 +22,11 @@ std::filesystem::path FileSystem::resolveDataDir(const std::string& override) {
 }
 
 std::optional<std::string> FileSystem::readFile(const std::filesystem::path& path, std::string* error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        if (error) *error = path.string() + " is a folder";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) *error = "cannot open " + path.string();

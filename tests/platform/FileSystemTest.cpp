@@ -54,4 +54,5 @@ TEST(FileSystem, DataFolderResolution) {
     ::unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(FileSystem::resolveDataDir("").filename(), "vardenhall");
     EXPECT_FALSE(FileSystem::readFile("/definitely/not/here").has_value());
+    EXPECT_FALSE(FileSystem::readFile(fs::temp_directory_path()).has_value()); // a folder is not a file
 }
