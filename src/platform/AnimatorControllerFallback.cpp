@@ -4,8 +4,8 @@
 
 namespace vh {
 
-[[gnu::weak]] std::shared_ptr<const AnimatorController> AnimatorController::fromJson(const Json&, const std::string&,
-                                                                                     std::string* error) {
+[[gnu::weak]] std::shared_ptr<const AnimatorController>
+AnimatorController::fromJson(const Json&, const std::string&, std::string* error) {
     if (error) *error = "animator controllers cannot be read in this build";
     return nullptr;
 }

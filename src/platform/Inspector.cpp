@@ -8,7 +8,9 @@
 namespace vh {
 
 namespace {
-Json vector3(Vector3 v) { return Json::array({shortestDouble(v.x), shortestDouble(v.y), shortestDouble(v.z)}); }
+Json vector3(Vector3 v) {
+    return Json::array({shortestDouble(v.x), shortestDouble(v.y), shortestDouble(v.z)});
+}
 
 void listObjects(const GameObject& go, Json& out) {
     Json components = Json::array();
@@ -22,7 +24,8 @@ void listObjects(const GameObject& go, Json& out) {
     o["position"] = vector3(go.transform().position());
     o["components"] = std::move(components);
     out.push_back(std::move(o));
-    for (Transform* child : go.transform().children()) listObjects(child->gameObject(), out);
+    for (Transform* child : go.transform().children())
+        listObjects(child->gameObject(), out);
 }
 
 Json node(const GameObject& go) {
@@ -32,11 +35,14 @@ Json node(const GameObject& go) {
         Json comp = Json::object();
         comp["type"] = c->typeName();
         if (auto* b = dynamic_cast<Behaviour*>(c)) comp["enabled"] = b->enabled();
-        for (auto& [key, value] : TypeRegistry::writeFields(*c).items()) comp[key] = value;
+        Json fields = TypeRegistry::writeFields(*c);
+        for (auto& [key, value] : fields.items())
+            comp[key] = std::move(value);
         components.push_back(std::move(comp));
     }
     Json children = Json::array();
-    for (Transform* child : go.transform().children()) children.push_back(node(child->gameObject()));
+    for (Transform* child : go.transform().children())
+        children.push_back(node(child->gameObject()));
     const Transform& t = go.transform();
     Json o = Json::object();
     o["name"] = go.name();
@@ -52,20 +58,26 @@ Json node(const GameObject& go) {
 
 Json Inspector::objectsJson(Engine& engine) {
     Json out = Json::array();
-    for (Transform* root : engine.sceneRoots()) listObjects(root->gameObject(), out);
+    for (Transform* root : engine.sceneRoots())
+        listObjects(root->gameObject(), out);
     return out;
 }
 
 Json Inspector::sceneJson(Engine& engine) {
     Json objects = Json::array();
-    for (Transform* root : engine.sceneRoots()) objects.push_back(node(root->gameObject()));
+    for (Transform* root : engine.sceneRoots())
+        objects.push_back(node(root->gameObject()));
     Json out = Json::object();
     out["name"] = engine.scenes().activeName();
     out["objects"] = std::move(objects);
     return out;
 }
 
-Json Inspector::objectsJson() { return objectsJson(Engine::current()); }
-Json Inspector::sceneJson() { return sceneJson(Engine::current()); }
+Json Inspector::objectsJson() {
+    return objectsJson(Engine::current());
+}
+Json Inspector::sceneJson() {
+    return sceneJson(Engine::current());
+}
 
 } // namespace vh

@@ -57,7 +57,8 @@ void indexDefinitions(const fs::path& assets, const char* folder, const char* wh
         std::set<std::string> seen;
         auto onKey = [&](const std::string& key) {
             if (!seen.insert(key).second) {
-                problem(fmt::format("{} path \"{}\" is defined twice in {}; the first is kept", what, key, name));
+                problem(
+                    fmt::format("{} path \"{}\" is defined twice in {}; the first is kept", what, key, name));
                 return false;
             }
             return true;
@@ -72,8 +73,8 @@ void indexDefinitions(const fs::path& assets, const char* folder, const char* wh
         }
         for (auto& [path, def] : doc.items()) {
             if (auto it = index.find(path); it != index.end()) {
-                problem(fmt::format("{} path \"{}\" is defined twice, in {} and in {}; the first is kept", what,
-                                    path, it->second.file, name));
+                problem(fmt::format("{} path \"{}\" is defined twice, in {} and in {}; the first is kept",
+                                    what, path, it->second.file, name));
                 continue;
             }
             if (!def.is_object()) {
@@ -150,7 +151,9 @@ Resources::Resources(Engine& engine, std::filesystem::path assetsDir)
     : engine_(engine), assetsDir_(std::move(assetsDir)), impl_(std::make_unique<Impl>()) {}
 Resources::~Resources() = default;
 
-const std::vector<std::string>& Resources::problems() const { return impl_->problems; }
+const std::vector<std::string>& Resources::problems() const {
+    return impl_->problems;
+}
 
 void Resources::problem(std::string message) {
     engine_.log().write(LogLevel::Error, message);
@@ -184,13 +187,16 @@ void Resources::loadResourceTable() {
         return;
     }
     if (!doc.is_object()) {
-        problem("resources.json: expected an object with sections sprites, textures, materials, clips, fonts");
+        problem(
+            "resources.json: expected an object with sections sprites, textures, materials, clips, fonts");
         return;
     }
     static const std::set<std::string> kSections{"sprites", "textures", "materials", "clips", "fonts"};
     for (auto& [key, value] : doc.items()) {
-        if (!kSections.count(key)) problem(fmt::format("resources.json: unknown section \"{}\"", key));
-        else if (!value.is_object()) problem(fmt::format("resources.json: section \"{}\" is not an object", key));
+        if (!kSections.count(key))
+            problem(fmt::format("resources.json: unknown section \"{}\"", key));
+        else if (!value.is_object())
+            problem(fmt::format("resources.json: section \"{}\" is not an object", key));
     }
     // Each entry keeps its defaults for a value that is wrong; the value is reported. Textures come
     // first because materials name them.
@@ -219,11 +225,15 @@ void Resources::loadResourceTable() {
             map[path] = std::move(item);
         }
     };
-    section("textures", {"width", "height", "color"}, m.textures, [](Texture2D& t, const std::string& key, const Json& v) {
-        if (key == "width") t.width = positiveInt(v);
-        else if (key == "height") t.height = positiveInt(v);
-        else t.color = colour(v);
-    });
+    section("textures", {"width", "height", "color"}, m.textures,
+            [](Texture2D& t, const std::string& key, const Json& v) {
+                if (key == "width")
+                    t.width = positiveInt(v);
+                else if (key == "height")
+                    t.height = positiveInt(v);
+                else
+                    t.color = colour(v);
+            });
     section("sprites", {"size", "color"}, m.sprites, [](Sprite& s, const std::string& key, const Json& v) {
         if (key == "color") {
             s.color = colour(v);
@@ -232,26 +242,30 @@ void Resources::loadResourceTable() {
         if (!v.is_array() || v.size() != 2) throw std::invalid_argument("expected [width, height]");
         s.size = {positive(v[0]), positive(v[1])};
     });
-    section("materials", {"color", "textures"}, m.materials, [&](Material& mat, const std::string& key, const Json& v) {
-        if (key == "color") {
-            mat.color = colour(v);
-            return;
-        }
-        if (!v.is_object()) throw std::invalid_argument("expected an object of texture paths by property name");
-        for (auto& [property, texturePath] : v.items()) {
-            if (texturePath.is_null()) {
-                mat.textures[property] = nullptr;
-                continue;
-            }
-            auto t = texturePath.is_string() ? m.textures.find(texturePath.get<std::string>()) : m.textures.end();
-            if (t == m.textures.end()) {
-                problem(fmt::format("resources.json: materials \"{}\": textures: {} names no texture ({})", mat.path,
-                                    property, texturePath.dump()));
-                continue;
-            }
-            mat.textures[property] = t->second.get();
-        }
-    });
+    section("materials", {"color", "textures"}, m.materials,
+            [&](Material& mat, const std::string& key, const Json& v) {
+                if (key == "color") {
+                    mat.color = colour(v);
+                    return;
+                }
+                if (!v.is_object())
+                    throw std::invalid_argument("expected an object of texture paths by property name");
+                for (auto& [property, texturePath] : v.items()) {
+                    if (texturePath.is_null()) {
+                        mat.textures[property] = nullptr;
+                        continue;
+                    }
+                    auto t = texturePath.is_string() ? m.textures.find(texturePath.get<std::string>())
+                                                     : m.textures.end();
+                    if (t == m.textures.end()) {
+                        problem(fmt::format(
+                            "resources.json: materials \"{}\": textures: {} names no texture ({})", mat.path,
+                            property, texturePath.dump()));
+                        continue;
+                    }
+                    mat.textures[property] = t->second.get();
+                }
+            });
     section("clips", {"length"}, m.clips, [](AudioClip& c, const std::string&, const Json& v) {
         float length = number(v);
         if (length < 0) throw std::out_of_range("a clip cannot be shorter than 0 seconds");
@@ -309,7 +323,8 @@ const Font* Resources::font(std::string_view path) {
 void Resources::indexPrefabs() {
     if (impl_->prefabsIndexed) return;
     impl_->prefabsIndexed = true;
-    indexDefinitions(assetsDir_, "prefabs", "template", impl_->prefabDefs, [this](std::string p) { problem(std::move(p)); });
+    indexDefinitions(assetsDir_, "prefabs", "template", impl_->prefabDefs,
+                     [this](std::string p) { problem(std::move(p)); });
 }
 
 void Resources::addPrefab(std::string path, GameObject* root) {
@@ -337,7 +352,8 @@ const GameObject* Resources::prefab(std::string_view path) {
         m.prefabNames[r] = key;
     });
     m.building.erase(key);
-    for (const std::string& p : loader.problems()) problem(p);
+    for (const std::string& p : loader.problems())
+        problem(p);
     if (!root) {
         m.prefabs.erase(key);
         m.failedPrefabs.insert(key);
@@ -348,7 +364,9 @@ const GameObject* Resources::prefab(std::string_view path) {
     return root;
 }
 
-bool Resources::prefabInProgress(std::string_view path) const { return impl_->building.count(path) > 0; }
+bool Resources::prefabInProgress(std::string_view path) const {
+    return impl_->building.count(path) > 0;
+}
 
 std::string Resources::prefabPath(const GameObject* root) const {
     auto it = impl_->prefabNames.find(root);
@@ -358,7 +376,8 @@ std::string Resources::prefabPath(const GameObject* root) const {
 std::vector<std::string> Resources::prefabPaths() {
     indexPrefabs();
     std::set<std::string> all;
-    for (auto& [k, v] : impl_->prefabDefs) all.insert(k);
+    for (auto& [k, v] : impl_->prefabDefs)
+        all.insert(k);
     for (auto& [k, v] : impl_->prefabs)
         if (v) all.insert(k);
     return {all.begin(), all.end()};
@@ -396,14 +415,24 @@ std::shared_ptr<const AnimatorController> Resources::animatorController(std::str
 
 // ----------------------------------------------------------------------------------------------------
 
-const GameObject* Resources::loadPrefab(std::string_view p) { return Engine::current().resources().prefab(p); }
-const Sprite* Resources::loadSprite(std::string_view p) { return Engine::current().resources().sprite(p); }
-const Texture2D* Resources::loadTexture(std::string_view p) { return Engine::current().resources().texture(p); }
-const Material* Resources::loadMaterial(std::string_view p) { return Engine::current().resources().material(p); }
+const GameObject* Resources::loadPrefab(std::string_view p) {
+    return Engine::current().resources().prefab(p);
+}
+const Sprite* Resources::loadSprite(std::string_view p) {
+    return Engine::current().resources().sprite(p);
+}
+const Texture2D* Resources::loadTexture(std::string_view p) {
+    return Engine::current().resources().texture(p);
+}
+const Material* Resources::loadMaterial(std::string_view p) {
+    return Engine::current().resources().material(p);
+}
 const AudioClip* Resources::loadAudioClip(std::string_view p) {
     return Engine::current().resources().audioClip(p);
 }
-const Font* Resources::loadFont(std::string_view p) { return Engine::current().resources().font(p); }
+const Font* Resources::loadFont(std::string_view p) {
+    return Engine::current().resources().font(p);
+}
 std::shared_ptr<const AnimatorController> Resources::loadAnimatorController(std::string_view p) {
     return Engine::current().resources().animatorController(p);
 }

@@ -20,7 +20,7 @@ struct AnimatorController;
 
 struct Sprite {
     std::string path;
-    Vector2 size{64, 64}; // pixels
+    Vector2 size{64, 64};         // pixels
     Color color = Color::white(); // flat look for the desktop client
 };
 

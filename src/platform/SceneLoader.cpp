@@ -32,7 +32,8 @@ bool SceneLoader::readDataFile(const fs::path& file, Json& out, std::string* err
     if (!fs::is_regular_file(file, ec)) return fail("no such file");
     std::uintmax_t size = fs::file_size(file, ec);
     if (ec) return fail("cannot read: " + ec.message());
-    if (size > kMaxFileBytes) return fail(fmt::format("file too large ({} bytes, at most {})", size, kMaxFileBytes));
+    if (size > kMaxFileBytes)
+        return fail(fmt::format("file too large ({} bytes, at most {})", size, kMaxFileBytes));
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -41,7 +42,8 @@ bool SceneLoader::readDataFile(const fs::path& file, Json& out, std::string* err
         if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
             depth >= JsonUtility::kMaxDepth)
             throw std::length_error(fmt::format("nested deeper than {} levels", JsonUtility::kMaxDepth));
-        if (event == Json::parse_event_t::key && depth == 1 && onTopKey) return onTopKey(parsed.get<std::string>());
+        if (event == Json::parse_event_t::key && depth == 1 && onTopKey)
+            return onTopKey(parsed.get<std::string>());
         return true;
     };
     try {
@@ -68,8 +70,10 @@ bool SceneLoader::isSceneDocument(const Json& document, std::string* error) {
 }
 
 void SceneLoader::report(std::string message, const GameObject* object) {
-    if (object) problems_.push_back(fmt::format("{} in {} (object {})", message, context_, object->name()));
-    else problems_.push_back(fmt::format("{} in {}", message, context_));
+    if (object)
+        problems_.push_back(fmt::format("{} in {} (object {})", message, context_, object->name()));
+    else
+        problems_.push_back(fmt::format("{} in {}", message, context_));
 }
 
 // ----------------------------------------------------------------------------------------------------
@@ -161,7 +165,8 @@ GameObject* SceneLoader::buildNode(const Json& node, Transform* parent, bool ass
         }
         try {
             if (key == "active") {
-                if (!value.is_boolean()) throw std::invalid_argument("expected true or false, got " + value.dump());
+                if (!value.is_boolean())
+                    throw std::invalid_argument("expected true or false, got " + value.dump());
                 active = value.get<bool>();
             } else if (key == "position") {
                 go->transform().setLocalPosition(readVector3(value));
@@ -176,8 +181,10 @@ GameObject* SceneLoader::buildNode(const Json& node, Transform* parent, bool ass
     }
 
     if (auto it = node.find("components"); it != node.end()) {
-        if (it->is_array()) addComponents(*go, *it);
-        else report("\"components\" is not a list", go);
+        if (it->is_array())
+            addComponents(*go, *it);
+        else
+            report("\"components\" is not a list", go);
     }
     if (auto it = node.find("children"); it != node.end()) {
         if (it->is_array()) {
@@ -190,8 +197,10 @@ GameObject* SceneLoader::buildNode(const Json& node, Transform* parent, bool ass
 
     // Scene roots stay inactive until the whole file is built and resolved; everything else below an
     // inactive root (or in a template) takes its own flag now, which runs nothing.
-    if (parent || asset) go->setActive(active);
-    else if (active) activeRoots_.push_back(go);
+    if (parent || asset)
+        go->setActive(active);
+    else if (active)
+        activeRoots_.push_back(go);
     return go;
 }
 
@@ -209,7 +218,8 @@ void SceneLoader::addComponents(GameObject& go, const Json& list) {
         }
         const TypeInfo* info = TypeRegistry::find(typeName);
         if (!info) {
-            if (unknownTypes_.insert(typeName).second) report(fmt::format("unknown component type {}", typeName), &go);
+            if (unknownTypes_.insert(typeName).second)
+                report(fmt::format("unknown component type {}", typeName), &go);
             continue;
         }
         if (!info->create) {
@@ -219,14 +229,19 @@ void SceneLoader::addComponents(GameObject& go, const Json& list) {
         Component* c = go.attach(info->create());
         if (auto e = entry.find("enabled"); e != entry.end()) {
             auto* behaviour = dynamic_cast<Behaviour*>(c);
-            if (!e->is_boolean()) report(fmt::format("enabled of {} is not true or false", typeName), &go);
-            else if (!behaviour) report(fmt::format("{} has no enabled switch", typeName), &go);
-            else behaviour->setEnabled(e->get<bool>());
+            if (!e->is_boolean())
+                report(fmt::format("enabled of {} is not true or false", typeName), &go);
+            else if (!behaviour)
+                report(fmt::format("{} has no enabled switch", typeName), &go);
+            else
+                behaviour->setEnabled(e->get<bool>());
         }
         FieldReadResult result;
         TypeRegistry::readFields(*c, entry, result);
-        for (std::string& p : result.problems) report(std::move(p), &go);
-        for (PendingReference& r : result.references) pending_.push_back(std::move(r));
+        for (std::string& p : result.problems)
+            report(std::move(p), &go);
+        for (PendingReference& r : result.references)
+            pending_.push_back(std::move(r));
     }
 }
 
@@ -257,8 +272,8 @@ void SceneLoader::resolveReferences() {
 
 // ----------------------------------------------------------------------------------------------------
 
-GameObject* SceneLoader::resolvePath(std::string_view path, GameObject& from, const std::vector<GameObject*>& roots,
-                                     std::string* why) {
+GameObject* SceneLoader::resolvePath(std::string_view path, GameObject& from,
+                                     const std::vector<GameObject*>& roots, std::string* why) {
     auto fail = [&](std::string message) -> GameObject* {
         if (why) *why = std::move(message);
         return nullptr;
@@ -310,9 +325,11 @@ GameObject* SceneLoader::resolvePath(std::string_view path, GameObject& from, co
 
 std::string SceneLoader::pathOf(const GameObject& object) {
     std::vector<const std::string*> names;
-    for (const Transform* t = &object.transform(); t; t = t->parent()) names.push_back(&t->gameObject().name());
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        names.push_back(&t->gameObject().name());
     std::string out;
-    for (auto it = names.rbegin(); it != names.rend(); ++it) out += "/" + **it;
+    for (auto it = names.rbegin(); it != names.rend(); ++it)
+        out += "/" + **it;
     return out;
 }
 
@@ -332,7 +349,8 @@ GameObject* SceneLoader::copyTree(Engine& engine, const GameObject& original, Tr
         map[&src] = go;
         map[&src.transform()] = &go->transform();
         pairs.emplace_back(&src, go);
-        for (Transform* child : src.transform().children()) self(self, child->gameObject(), &go->transform());
+        for (Transform* child : src.transform().children())
+            self(self, child->gameObject(), &go->transform());
         return go;
     };
     GameObject* root = copyNode(copyNode, original, parent);

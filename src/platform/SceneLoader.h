@@ -54,8 +54,8 @@ public:
 
     // The object a reference path leads to from `from`: "/Root/Child" from `roots`, "." the object
     // itself, "./Child" and "../Sibling" relative to it. None, with the reason, when it leads nowhere.
-    static GameObject* resolvePath(std::string_view path, GameObject& from, const std::vector<GameObject*>& roots,
-                                   std::string* why);
+    static GameObject* resolvePath(std::string_view path, GameObject& from,
+                                   const std::vector<GameObject*>& roots, std::string* why);
     // The absolute path of an object in its hierarchy: "/Root/Child".
     static std::string pathOf(const GameObject& object);
 

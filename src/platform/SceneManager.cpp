@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 // A scene name is a file stem in the scenes folder, never a path out of it.
 bool validName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos &&
-           name.find('\0') == std::string_view::npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("/\\") == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
 fs::path sceneFile(Engine& engine, std::string_view name) {
@@ -29,9 +29,13 @@ void SceneManager::loadScene(std::string name) {
     s.hasPending_ = true;
 }
 
-std::string SceneManager::activeSceneName() { return Engine::current().scenes().active_; }
+std::string SceneManager::activeSceneName() {
+    return Engine::current().scenes().active_;
+}
 
-const std::vector<std::string>& SceneManager::lastProblems() { return Engine::current().scenes().problems_; }
+const std::vector<std::string>& SceneManager::lastProblems() {
+    return Engine::current().scenes().problems_;
+}
 
 bool SceneManager::exists(std::string_view name) {
     std::error_code ec;
@@ -44,7 +48,8 @@ std::vector<std::string> SceneManager::sceneNames() {
     fs::path folder = Engine::current().resources().assetsDir() / "scenes";
     if (!fs::is_directory(folder, ec)) return out;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == ".json" && it->is_regular_file(ec)) out.push_back(it->path().stem().string());
+        if (it->path().extension() == ".json" && it->is_regular_file(ec))
+            out.push_back(it->path().stem().string());
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -67,8 +72,10 @@ bool SceneManager::load(const std::string& name) {
     } else {
         fs::path file = sceneFile(engine_, name);
         std::error_code ec;
-        if (!fs::exists(file, ec)) error = "no such scene";
-        else if (SceneLoader::readDataFile(file, document, &error)) SceneLoader::isSceneDocument(document, &error);
+        if (!fs::exists(file, ec))
+            error = "no such scene";
+        else if (SceneLoader::readDataFile(file, document, &error))
+            SceneLoader::isSceneDocument(document, &error);
     }
     if (!error.empty()) {
         std::string message = fmt::format("cannot load scene \"{}\": {}; scene {} stays", name, error,

@@ -45,7 +45,8 @@ template <int N> glm::vec<N, float> readVector(const Json& j) {
     static const char* kShapes[] = {"", "", "[x, y]", "[x, y, z]"};
     if (!j.is_array() || j.size() != N) expected(kShapes[N], j);
     glm::vec<N, float> v;
-    for (int i = 0; i < N; ++i) v[i] = readFloat(j[static_cast<size_t>(i)]);
+    for (int i = 0; i < N; ++i)
+        v[i] = readFloat(j[static_cast<size_t>(i)]);
     return v;
 }
 
@@ -64,7 +65,8 @@ int readEnum(const FieldInfo& f, const Json& j) {
         for (auto& [name, value] : f.enumNames)
             if (name == j.get<std::string>()) return value;
         std::string names;
-        for (auto& [name, value] : f.enumNames) names += (names.empty() ? "" : ", ") + name;
+        for (auto& [name, value] : f.enumNames)
+            names += (names.empty() ? "" : ", ") + name;
         throw std::invalid_argument(fmt::format("unknown value {} (one of: {})", j.dump(), names));
     }
     int32_t v = readInt(j);
@@ -78,11 +80,14 @@ template <class T> std::vector<T> readList(const Json& j, T (*read)(const Json&)
     if (!j.is_array()) expected("a list", j);
     std::vector<T> out;
     out.reserve(j.size());
-    for (auto& e : j) out.push_back(read(e));
+    for (auto& e : j)
+        out.push_back(read(e));
     return out;
 }
 
-Vector3 readVector3(const Json& j) { return readVector<3>(j); }
+Vector3 readVector3(const Json& j) {
+    return readVector<3>(j);
+}
 
 HandlerArg readArg(const Json& j) {
     if (j.is_null()) return {};
@@ -94,15 +99,17 @@ HandlerArg readArg(const Json& j) {
 }
 
 bool isList(FieldKind k) {
-    return k == FieldKind::GameObjectRefList || k == FieldKind::TransformRefList || k == FieldKind::ComponentRefList;
+    return k == FieldKind::GameObjectRefList || k == FieldKind::TransformRefList ||
+           k == FieldKind::ComponentRefList;
 }
 
 Resources& resourcesOf(const Component& c) {
     return c.hasOwner() ? c.gameObject().engine().resources() : Engine::current().resources();
 }
 
-template <class T> const T* readResource(const Json& j, const char* kind, const T* (Resources::*get)(std::string_view),
-                                         Resources& res) {
+template <class T>
+const T* readResource(const Json& j, const char* kind, const T* (Resources::*get)(std::string_view),
+                      Resources& res) {
     if (j.is_null()) return nullptr;
     std::string path = readString(j);
     const T* r = (res.*get)(path);
@@ -115,19 +122,45 @@ void readField(Component& c, const FieldInfo& f, const Json& j, FieldReadResult&
     void* m = f.address(c);
     Resources& res = resourcesOf(c);
     switch (f.kind) {
-    case FieldKind::Int: *static_cast<int32_t*>(m) = readInt(j); break;
-    case FieldKind::Float: *static_cast<float*>(m) = readFloat(j); break;
-    case FieldKind::Bool: *static_cast<bool*>(m) = readBool(j); break;
-    case FieldKind::String: *static_cast<std::string*>(m) = readString(j); break;
-    case FieldKind::Vector2: *static_cast<Vector2*>(m) = readVector<2>(j); break;
-    case FieldKind::Vector3: *static_cast<Vector3*>(m) = readVector<3>(j); break;
-    case FieldKind::Quaternion: *static_cast<Quaternion*>(m) = Quat::euler(readVector<3>(j)); break;
-    case FieldKind::Color: *static_cast<Color*>(m) = readColor(j); break;
-    case FieldKind::Enum: *static_cast<int*>(m) = readEnum(f, j); break;
-    case FieldKind::IntList: *static_cast<std::vector<int32_t>*>(m) = readList(j, &readInt); break;
-    case FieldKind::FloatList: *static_cast<std::vector<float>*>(m) = readList(j, &readFloat); break;
-    case FieldKind::StringList: *static_cast<std::vector<std::string>*>(m) = readList(j, &readString); break;
-    case FieldKind::Vector3List: *static_cast<std::vector<Vector3>*>(m) = readList(j, &readVector3); break;
+    case FieldKind::Int:
+        *static_cast<int32_t*>(m) = readInt(j);
+        break;
+    case FieldKind::Float:
+        *static_cast<float*>(m) = readFloat(j);
+        break;
+    case FieldKind::Bool:
+        *static_cast<bool*>(m) = readBool(j);
+        break;
+    case FieldKind::String:
+        *static_cast<std::string*>(m) = readString(j);
+        break;
+    case FieldKind::Vector2:
+        *static_cast<Vector2*>(m) = readVector<2>(j);
+        break;
+    case FieldKind::Vector3:
+        *static_cast<Vector3*>(m) = readVector<3>(j);
+        break;
+    case FieldKind::Quaternion:
+        *static_cast<Quaternion*>(m) = Quat::euler(readVector<3>(j));
+        break;
+    case FieldKind::Color:
+        *static_cast<Color*>(m) = readColor(j);
+        break;
+    case FieldKind::Enum:
+        *static_cast<int*>(m) = readEnum(f, j);
+        break;
+    case FieldKind::IntList:
+        *static_cast<std::vector<int32_t>*>(m) = readList(j, &readInt);
+        break;
+    case FieldKind::FloatList:
+        *static_cast<std::vector<float>*>(m) = readList(j, &readFloat);
+        break;
+    case FieldKind::StringList:
+        *static_cast<std::vector<std::string>*>(m) = readList(j, &readString);
+        break;
+    case FieldKind::Vector3List:
+        *static_cast<std::vector<Vector3>*>(m) = readList(j, &readVector3);
+        break;
     case FieldKind::GameObjectRef:
     case FieldKind::TransformRef:
     case FieldKind::ComponentRef:
@@ -137,7 +170,8 @@ void readField(Component& c, const FieldInfo& f, const Json& j, FieldReadResult&
         PendingReference p{&c, &f, {}};
         if (isList(f.kind)) {
             if (!j.is_array()) expected("a list of paths", j);
-            for (auto& e : j) p.paths.push_back(e.is_null() ? std::string() : readString(e));
+            for (auto& e : j)
+                p.paths.push_back(e.is_null() ? std::string() : readString(e));
         } else if (!j.is_null()) {
             p.paths.push_back(readString(j));
         }
@@ -163,7 +197,9 @@ void readField(Component& c, const FieldInfo& f, const Json& j, FieldReadResult&
     case FieldKind::AudioClip:
         *static_cast<const AudioClip**>(m) = readResource(j, "sound clip", &Resources::audioClip, res);
         break;
-    case FieldKind::Font: *static_cast<const Font**>(m) = readResource(j, "font", &Resources::font, res); break;
+    case FieldKind::Font:
+        *static_cast<const Font**>(m) = readResource(j, "font", &Resources::font, res);
+        break;
     case FieldKind::Prefab: {
         if (j.is_null()) {
             *static_cast<const GameObject**>(m) = nullptr;
@@ -182,48 +218,68 @@ void readField(Component& c, const FieldInfo& f, const Json& j, FieldReadResult&
             b.method = j.get<std::string>();
         } else if (j.is_object()) {
             for (auto& [key, value] : j.items()) {
-                if (key == "method") b.method = readString(value);
-                else if (key == "arg") b.arg = readArg(value);
-                else if (key == "target") target = value.is_null() ? std::string() : readString(value);
-                else throw std::invalid_argument(fmt::format("unknown key \"{}\" in a handler binding", key));
+                if (key == "method")
+                    b.method = readString(value);
+                else if (key == "arg")
+                    b.arg = readArg(value);
+                else if (key == "target")
+                    target = value.is_null() ? std::string() : readString(value);
+                else
+                    throw std::invalid_argument(fmt::format("unknown key \"{}\" in a handler binding", key));
             }
         } else if (!j.is_null()) {
             expected("\"Type.method\" or {\"method\", \"arg\", \"target\"}", j);
         }
         if (!b.method.empty() && b.method.find('.') == std::string::npos)
-            throw std::invalid_argument(fmt::format("handler \"{}\" is not of the form Type.method", b.method));
+            throw std::invalid_argument(
+                fmt::format("handler \"{}\" is not of the form Type.method", b.method));
         *static_cast<HandlerBinding*>(m) = b;
         if (!target.empty()) result.references.push_back(PendingReference{&c, &f, {target}});
         if (!b.method.empty() && !Handlers::has(b.method))
-            result.problems.push_back(fmt::format("field {} of {}: unknown handler {}", f.name, c.typeName(), b.method));
+            result.problems.push_back(
+                fmt::format("field {} of {}: unknown handler {}", f.name, c.typeName(), b.method));
         break;
     }
     }
 }
 
-Json floatJson(float f) { return shortestDouble(f); }
+Json floatJson(float f) {
+    return shortestDouble(f);
+}
 
 template <int N> Json vectorJson(const glm::vec<N, float>& v) {
     Json a = Json::array();
-    for (int i = 0; i < N; ++i) a.push_back(floatJson(v[i]));
+    for (int i = 0; i < N; ++i)
+        a.push_back(floatJson(v[i]));
     return a;
 }
 
-Json objectPath(const GameObject* go) { return go ? Json(SceneLoader::pathOf(*go)) : Json(); }
+Json objectPath(const GameObject* go) {
+    return go ? Json(SceneLoader::pathOf(*go)) : Json();
+}
 
-Json componentPath(const Component* c) { return c && c->hasOwner() ? objectPath(&c->gameObject()) : Json(); }
+Json componentPath(const Component* c) {
+    return c && c->hasOwner() ? objectPath(&c->gameObject()) : Json();
+}
 
 Json writeField(const Component& component, const FieldInfo& f) {
     Component& c = const_cast<Component&>(component);
     void* m = f.address(c);
     switch (f.kind) {
-    case FieldKind::Int: return *static_cast<int32_t*>(m);
-    case FieldKind::Float: return floatJson(*static_cast<float*>(m));
-    case FieldKind::Bool: return *static_cast<bool*>(m);
-    case FieldKind::String: return *static_cast<std::string*>(m);
-    case FieldKind::Vector2: return vectorJson<2>(*static_cast<Vector2*>(m));
-    case FieldKind::Vector3: return vectorJson<3>(*static_cast<Vector3*>(m));
-    case FieldKind::Quaternion: return vectorJson<3>(Quat::eulerAngles(*static_cast<Quaternion*>(m)));
+    case FieldKind::Int:
+        return *static_cast<int32_t*>(m);
+    case FieldKind::Float:
+        return floatJson(*static_cast<float*>(m));
+    case FieldKind::Bool:
+        return *static_cast<bool*>(m);
+    case FieldKind::String:
+        return *static_cast<std::string*>(m);
+    case FieldKind::Vector2:
+        return vectorJson<2>(*static_cast<Vector2*>(m));
+    case FieldKind::Vector3:
+        return vectorJson<3>(*static_cast<Vector3*>(m));
+    case FieldKind::Quaternion:
+        return vectorJson<3>(Quat::eulerAngles(*static_cast<Quaternion*>(m)));
     case FieldKind::Color: {
         const Color& col = *static_cast<Color*>(m);
         return Json::array({floatJson(col.r), floatJson(col.g), floatJson(col.b), floatJson(col.a)});
@@ -234,34 +290,44 @@ Json writeField(const Component& component, const FieldInfo& f) {
             if (value == v) return name;
         return v;
     }
-    case FieldKind::IntList: return *static_cast<std::vector<int32_t>*>(m);
+    case FieldKind::IntList:
+        return *static_cast<std::vector<int32_t>*>(m);
     case FieldKind::FloatList: {
         Json a = Json::array();
-        for (float x : *static_cast<std::vector<float>*>(m)) a.push_back(floatJson(x));
+        for (float x : *static_cast<std::vector<float>*>(m))
+            a.push_back(floatJson(x));
         return a;
     }
-    case FieldKind::StringList: return *static_cast<std::vector<std::string>*>(m);
+    case FieldKind::StringList:
+        return *static_cast<std::vector<std::string>*>(m);
     case FieldKind::Vector3List: {
         Json a = Json::array();
-        for (const Vector3& v : *static_cast<std::vector<Vector3>*>(m)) a.push_back(vectorJson<3>(v));
+        for (const Vector3& v : *static_cast<std::vector<Vector3>*>(m))
+            a.push_back(vectorJson<3>(v));
         return a;
     }
-    case FieldKind::GameObjectRef: return objectPath(static_cast<Ref<GameObject>*>(m)->get());
-    case FieldKind::TransformRef: return componentPath(static_cast<Ref<Transform>*>(m)->get());
-    case FieldKind::ComponentRef: return componentPath(f.getRef(m, 0));
+    case FieldKind::GameObjectRef:
+        return objectPath(static_cast<Ref<GameObject>*>(m)->get());
+    case FieldKind::TransformRef:
+        return componentPath(static_cast<Ref<Transform>*>(m)->get());
+    case FieldKind::ComponentRef:
+        return componentPath(f.getRef(m, 0));
     case FieldKind::GameObjectRefList: {
         Json a = Json::array();
-        for (auto& r : *static_cast<std::vector<Ref<GameObject>>*>(m)) a.push_back(objectPath(r.get()));
+        for (auto& r : *static_cast<std::vector<Ref<GameObject>>*>(m))
+            a.push_back(objectPath(r.get()));
         return a;
     }
     case FieldKind::TransformRefList: {
         Json a = Json::array();
-        for (auto& r : *static_cast<std::vector<Ref<Transform>>*>(m)) a.push_back(componentPath(r.get()));
+        for (auto& r : *static_cast<std::vector<Ref<Transform>>*>(m))
+            a.push_back(componentPath(r.get()));
         return a;
     }
     case FieldKind::ComponentRefList: {
         Json a = Json::array();
-        for (size_t i = 0, n = f.refCount(m); i < n; ++i) a.push_back(componentPath(f.getRef(m, i)));
+        for (size_t i = 0, n = f.refCount(m); i < n; ++i)
+            a.push_back(componentPath(f.getRef(m, i)));
         return a;
     }
     case FieldKind::Sprite: {
@@ -303,8 +369,10 @@ Json writeField(const Component& component, const FieldInfo& f) {
         std::visit(
             [&](auto&& v) {
                 using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, float>) o["arg"] = floatJson(v);
-                else if constexpr (!std::is_same_v<V, std::monostate>) o["arg"] = v;
+                if constexpr (std::is_same_v<V, float>)
+                    o["arg"] = floatJson(v);
+                else if constexpr (!std::is_same_v<V, std::monostate>)
+                    o["arg"] = v;
             },
             b.arg);
         if (!b.target.isNull()) o["target"] = objectPath(b.target.get());
@@ -334,7 +402,8 @@ const TypeInfo* TypeRegistry::find(std::string_view name) {
 
 std::vector<const TypeInfo*> TypeRegistry::all() {
     std::vector<const TypeInfo*> out;
-    for (auto& [k, v] : types()) out.push_back(v.get());
+    for (auto& [k, v] : types())
+        out.push_back(v.get());
     return out;
 }
 
@@ -375,28 +444,37 @@ bool TypeRegistry::assignReferences(const PendingReference& p, const std::vector
         return c;
     };
     switch (f.kind) {
-    case FieldKind::GameObjectRef: *static_cast<Ref<GameObject>*>(m) = Ref<GameObject>(first); break;
+    case FieldKind::GameObjectRef:
+        *static_cast<Ref<GameObject>*>(m) = Ref<GameObject>(first);
+        break;
     case FieldKind::TransformRef:
         *static_cast<Ref<Transform>*>(m) = Ref<Transform>(first ? &first->transform() : nullptr);
         break;
-    case FieldKind::ComponentRef: f.setRef(m, component(first)); break;
+    case FieldKind::ComponentRef:
+        f.setRef(m, component(first));
+        break;
     case FieldKind::GameObjectRefList: {
         auto& list = *static_cast<std::vector<Ref<GameObject>>*>(m);
         list.clear();
-        for (GameObject* go : targets) list.emplace_back(go);
+        for (GameObject* go : targets)
+            list.emplace_back(go);
         break;
     }
     case FieldKind::TransformRefList: {
         auto& list = *static_cast<std::vector<Ref<Transform>>*>(m);
         list.clear();
-        for (GameObject* go : targets) list.emplace_back(go ? &go->transform() : nullptr);
+        for (GameObject* go : targets)
+            list.emplace_back(go ? &go->transform() : nullptr);
         break;
     }
     case FieldKind::ComponentRefList:
         f.clearRefs(m);
-        for (GameObject* go : targets) f.setRef(m, component(go));
+        for (GameObject* go : targets)
+            f.setRef(m, component(go));
         break;
-    case FieldKind::Handler: static_cast<HandlerBinding*>(m)->target = Ref<GameObject>(first); break;
+    case FieldKind::Handler:
+        static_cast<HandlerBinding*>(m)->target = Ref<GameObject>(first);
+        break;
     default:
         if (problem) *problem = fmt::format("field {} holds no reference", f.name);
         return false;
@@ -407,7 +485,8 @@ bool TypeRegistry::assignReferences(const PendingReference& p, const std::vector
 Json TypeRegistry::writeFields(const Component& component) {
     Json out = Json::object();
     if (const TypeInfo* info = of(component))
-        for (const FieldInfo& f : info->fields) out[f.name] = writeField(component, f);
+        for (const FieldInfo& f : info->fields)
+            out[f.name] = writeField(component, f);
     return out;
 }
 
@@ -421,13 +500,19 @@ void TypeRegistry::remapFields(Component& copy, const ReferenceMap& map) {
     for (const FieldInfo& f : info->fields) {
         void* m = f.address(copy);
         switch (f.kind) {
-        case FieldKind::GameObjectRef: map.remap(*static_cast<Ref<GameObject>*>(m)); break;
-        case FieldKind::TransformRef: map.remap(*static_cast<Ref<Transform>*>(m)); break;
+        case FieldKind::GameObjectRef:
+            map.remap(*static_cast<Ref<GameObject>*>(m));
+            break;
+        case FieldKind::TransformRef:
+            map.remap(*static_cast<Ref<Transform>*>(m));
+            break;
         case FieldKind::GameObjectRefList:
-            for (auto& r : *static_cast<std::vector<Ref<GameObject>>*>(m)) map.remap(r);
+            for (auto& r : *static_cast<std::vector<Ref<GameObject>>*>(m))
+                map.remap(r);
             break;
         case FieldKind::TransformRefList:
-            for (auto& r : *static_cast<std::vector<Ref<Transform>>*>(m)) map.remap(r);
+            for (auto& r : *static_cast<std::vector<Ref<Transform>>*>(m))
+                map.remap(r);
             break;
         case FieldKind::ComponentRef:
             if (Component* to = mapped(f.getRef(m, 0))) f.setRef(m, to);
@@ -446,11 +531,15 @@ void TypeRegistry::remapFields(Component& copy, const ReferenceMap& map) {
             }
             if (!any) break;
             f.clearRefs(m);
-            for (Component* e : elements) f.setRef(m, e);
+            for (Component* e : elements)
+                f.setRef(m, e);
             break;
         }
-        case FieldKind::Handler: map.remap(static_cast<HandlerBinding*>(m)->target); break;
-        default: break;
+        case FieldKind::Handler:
+            map.remap(static_cast<HandlerBinding*>(m)->target);
+            break;
+        default:
+            break;
         }
     }
 }
