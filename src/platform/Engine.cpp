@@ -420,6 +420,34 @@ GameObject* Engine::instantiateTree(const GameObject& original, Transform* paren
     return root;
 }
 
+void Engine::activateLoaded(const std::vector<GameObject*>& roots) {
+    std::vector<GameObject*> order;
+    for (GameObject* root : roots) {
+        if (!root || root->asset_ || root->destroying_ || root->transform_->parent_) continue;
+        root->activeSelf_ = true;
+        std::vector<GameObject*> stack{root};
+        while (!stack.empty()) {
+            GameObject* go = stack.back();
+            stack.pop_back();
+            Transform* p = go->transform_->parent_;
+            go->activeInHierarchy_ = go->activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+            order.push_back(go);
+            auto& ch = go->transform_->children_;
+            for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(&(*it)->gameObject());
+        }
+    }
+    std::vector<Ref<GameObject>> refs(order.begin(), order.end());
+    for (auto& ref : refs) {
+        GameObject* go = ref.get();
+        if (!go || go->destroying_ || !go->activeInHierarchy_) continue;
+        for (size_t i = 1; i < go->components_.size(); ++i) {
+            Component* c = go->components_[i].get();
+            if (!c->destroyed_) setActiveState(*c, true);
+            if (go->destroying_) break;
+        }
+    }
+}
+
 GameObject* Object::instantiate(const GameObject& original, Transform* parent) {
     return Engine::current().instantiateTree(original, parent, nullptr, nullptr);
 }

@@ -119,6 +119,10 @@ public:
     void rootChanged(Transform& t, bool isRoot);
     GameObject* instantiateTree(const GameObject& original, Transform* parent, const Vector3* position,
                                 const Quaternion* rotation);
+    // Switches on freshly built inactive scene roots at once (scene loading): every object that is to
+    // be active is marked so first, so lookups by name see the whole scene, then awake and onEnable run
+    // in hierarchy order.
+    void activateLoaded(const std::vector<GameObject*>& roots);
     // Physics reports: every awoken component of an active receiver hears them.
     void sendTrigger(GameObject& receiver, Collider& other, TriggerPhase phase);
     void sendParticleCollision(GameObject& receiver, GameObject& other);

@@ -1,6 +1,8 @@
 #pragma once
-// Resources by path: model templates (prefabs), sprites, textures, materials, sound clips and fonts,
-// read from the data under the assets folder. A path that names nothing gives none, never a crash.
+// Resources by path: model templates (prefabs), sprites, textures, materials, sound clips, fonts and
+// animator controllers, read from the data under the assets folder (formats in assets/README.md). Each
+// kind is read at its first use and cached for the engine's life. A path that names nothing gives
+// none, never a crash; data errors are logged and kept in problems().
 #include "platform/Math.h"
 
 #include <filesystem>
@@ -18,7 +20,7 @@ struct AnimatorController;
 
 struct Sprite {
     std::string path;
-    Vector2 size{64, 64}; // pixels
+    Vector2 size{64, 64};         // pixels
     Color color = Color::white(); // flat look for the desktop client
 };
 
@@ -76,10 +78,23 @@ public:
     const Font* font(std::string_view path);
     std::shared_ptr<const AnimatorController> animatorController(std::string_view path);
 
-    // Every prefab path the data defines (for checks that walk them).
+    // Every prefab path the data defines, and those added in code, sorted (for checks that walk them).
     std::vector<std::string> prefabPaths();
+    // The path a template root was loaded or added under; empty for anything else.
+    std::string prefabPath(const GameObject* root) const;
+    // True while the template at `path` is being built (a template cannot contain itself).
+    bool prefabInProgress(std::string_view path) const;
+
+    // Data errors found so far (malformed files, paths defined twice, bad values), in the order found.
+    const std::vector<std::string>& problems() const;
 
 private:
+    void loadResourceTable();
+    void indexPrefabs();
+    void indexAnimators();
+    void problem(std::string message);
+    void missing(const char* kind, std::string_view path);
+
     struct Impl;
     Engine& engine_;
     std::filesystem::path assetsDir_;

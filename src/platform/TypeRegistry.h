@@ -19,6 +19,8 @@
 #include "platform/Handlers.h"
 #include "platform/Resources.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,6 +65,21 @@ struct TypeInfo {
             if (f.name == fieldName) return &f;
         return nullptr;
     }
+};
+
+// A reference written in data as a path to another object; the loader resolves it once every object of
+// the file exists.
+struct PendingReference {
+    Component* component = nullptr;
+    // A reference field, or a HandlerBinding field whose "target" the path names.
+    const FieldInfo* field = nullptr;
+    std::vector<std::string> paths;
+};
+
+// What reading fields from data found: problems (naming the field) and references left to resolve.
+struct FieldReadResult {
+    std::vector<std::string> problems;
+    std::vector<PendingReference> references;
 };
 
 namespace detail {
@@ -182,6 +199,21 @@ public:
     static const TypeInfo* find(std::string_view name);
     static const TypeInfo* of(const Component& c) { return find(c.typeName()); }
     static std::vector<const TypeInfo*> all();
+
+    // Sets the registered fields of `component` from a JSON object; "type" and "enabled" belong to the
+    // loader. A value of the wrong kind or out of range keeps the field as it was and is reported.
+    static void readFields(Component& component, const nlohmann::ordered_json& data, FieldReadResult& result);
+    // Points a pending reference at the objects its paths resolved to, in order (a null entry clears
+    // that element). Component references take the first component of the field's type on each object;
+    // false with a message when an object has none.
+    static bool assignReferences(const PendingReference& pending, const std::vector<GameObject*>& targets,
+                                 std::string* problem);
+    // The registered fields of a component as JSON, in the form readFields takes; references are
+    // absolute paths in the hierarchy, resources their paths.
+    static nlohmann::ordered_json writeFields(const Component& component);
+    // Points every reflected reference of an instantiated copy that names something inside the copied
+    // hierarchy at its copy. Installed as the ReferenceMap default hook by the first registration.
+    static void remapFields(Component& copy, const ReferenceMap& map);
 
 private:
     static TypeInfo& slot(std::string_view name);

@@ -1,0 +1,83 @@
+#include "platform/Inspector.h"
+
+#include "platform/Engine.h"
+#include "platform/SceneLoader.h"
+#include "platform/SceneManager.h"
+#include "platform/TypeRegistry.h"
+
+namespace vh {
+
+namespace {
+Json vector3(Vector3 v) {
+    return Json::array({shortestDouble(v.x), shortestDouble(v.y), shortestDouble(v.z)});
+}
+
+void listObjects(const GameObject& go, Json& out) {
+    Json components = Json::array();
+    for (Component* c : go.getComponents<Component>())
+        if (!dynamic_cast<Transform*>(c)) components.push_back(c->typeName());
+    Json o = Json::object();
+    o["path"] = SceneLoader::pathOf(go);
+    o["name"] = go.name();
+    o["active"] = go.activeSelf();
+    o["activeInHierarchy"] = go.activeInHierarchy();
+    o["position"] = vector3(go.transform().position());
+    o["components"] = std::move(components);
+    out.push_back(std::move(o));
+    for (Transform* child : go.transform().children())
+        listObjects(child->gameObject(), out);
+}
+
+Json node(const GameObject& go) {
+    Json components = Json::array();
+    for (Component* c : go.getComponents<Component>()) {
+        if (dynamic_cast<Transform*>(c)) continue;
+        Json comp = Json::object();
+        comp["type"] = c->typeName();
+        if (auto* b = dynamic_cast<Behaviour*>(c)) comp["enabled"] = b->enabled();
+        Json fields = TypeRegistry::writeFields(*c);
+        for (auto& [key, value] : fields.items())
+            comp[key] = std::move(value);
+        components.push_back(std::move(comp));
+    }
+    Json children = Json::array();
+    for (Transform* child : go.transform().children())
+        children.push_back(node(child->gameObject()));
+    const Transform& t = go.transform();
+    Json o = Json::object();
+    o["name"] = go.name();
+    o["active"] = go.activeSelf();
+    o["position"] = vector3(t.localPosition());
+    o["rotation"] = vector3(t.localEulerAngles());
+    o["scale"] = vector3(t.localScale());
+    o["components"] = std::move(components);
+    o["children"] = std::move(children);
+    return o;
+}
+} // namespace
+
+Json Inspector::objectsJson(Engine& engine) {
+    Json out = Json::array();
+    for (Transform* root : engine.sceneRoots())
+        listObjects(root->gameObject(), out);
+    return out;
+}
+
+Json Inspector::sceneJson(Engine& engine) {
+    Json objects = Json::array();
+    for (Transform* root : engine.sceneRoots())
+        objects.push_back(node(root->gameObject()));
+    Json out = Json::object();
+    out["name"] = engine.scenes().activeName();
+    out["objects"] = std::move(objects);
+    return out;
+}
+
+Json Inspector::objectsJson() {
+    return objectsJson(Engine::current());
+}
+Json Inspector::sceneJson() {
+    return sceneJson(Engine::current());
+}
+
+} // namespace vh
