@@ -1,5 +1,7 @@
 #include "platform/Console.h"
 
+#include "platform/Inspector.h"
+
 #include "platform/Application.h"
 #include "platform/ConsolePaths.h"
 #include "platform/Engine.h"
@@ -189,9 +191,6 @@ bool toHandlerArg(const Json& j, HandlerArg& arg, std::string& error) {
     return true;
 }
 
-Json vec3Json(Vector3 v) {
-    return Json::array({shortestDouble(v.x), shortestDouble(v.y), shortestDouble(v.z)});
-}
 Json colorJson(Color c) {
     return Json::array({shortestDouble(c.r), shortestDouble(c.g), shortestDouble(c.b), shortestDouble(c.a)});
 }
@@ -566,28 +565,8 @@ Json Console::stateJson() const {
     return out;
 }
 
-// Every live scene object in hierarchy order. Once the inspector's view of the scene is in, this
-// forwards to it.
-Json Console::objectsJson() const {
-    Json out = Json::array();
-    auto visit = [&](auto& self, Transform& t, const std::string& parentPath) -> void {
-        GameObject& go = t.gameObject();
-        std::string path = parentPath + "/" + go.name();
-        Json components = Json::array();
-        for (auto& c : go.components())
-            if (c.get() != &t) components.push_back(c->typeName());
-        out.push_back(Json{{"name", go.name()},
-                           {"path", path},
-                           {"active", go.activeSelf()},
-                           {"position", vec3Json(t.position())},
-                           {"components", std::move(components)}});
-        for (Transform* child : t.children())
-            self(self, *child, path);
-    };
-    for (Transform* root : engine_.sceneRoots())
-        visit(visit, *root, "");
-    return out;
-}
+// Every live scene object in hierarchy order.
+Json Console::objectsJson() const { return Inspector::objectsJson(engine_); }
 
 Json Console::guiJson() const {
     Json out = Json::array();

@@ -360,8 +360,10 @@ TEST_F(ConsoleTest, DumpsPrintOneJsonDocumentPerLine) {
     auto lines = outLines();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(Json::parse(lines[0]), Json::parse(R"([
-        {"name":"Canvas","path":"/Canvas","active":true,"position":[0,0,0],"components":["Painter"]},
-        {"name":"Hp \"bar\"","path":"/Canvas/Hp \"bar\"","active":false,"position":[1.5,0,-2],"components":[]}])"));
+        {"path":"/Canvas","name":"Canvas","active":true,"activeInHierarchy":true,"position":[0,0,0],
+         "components":["Painter"]},
+        {"path":"/Canvas/Hp \"bar\"","name":"Hp \"bar\"","active":false,"activeInHierarchy":false,
+         "position":[1.5,0,-2],"components":[]}])"));
     EXPECT_EQ(Json::parse(lines[1]), Json::parse(R"([
         {"kind":"label","rect":[10,20,200,30],"text":"+132","fontSize":24,"color":[1,0,0,1],"tint":[1,1,1,1]},
         {"kind":"texture","rect":[0,0,64,64],"texture":"","tint":[1,1,1,0.5]}])"));
