@@ -101,8 +101,12 @@ void runHits(benchmark::State& state, bool withEffects) {
     BattleCache::resetForTests();
 }
 
-void BM_HitBareAttacker(benchmark::State& state) { runHits(state, false); }
-void BM_HitTenEffectAttacker(benchmark::State& state) { runHits(state, true); }
+void BM_HitBareAttacker(benchmark::State& state) {
+    runHits(state, false);
+}
+void BM_HitTenEffectAttacker(benchmark::State& state) {
+    runHits(state, true);
+}
 
 } // namespace
 

@@ -9,7 +9,8 @@ namespace vh {
 
 Dictionary<std::string, const AudioClip*> AudioUtil::commonAudioDic;
 
-GameObject* AudioUtil::play(Transform* on, const char* prefix, int32_t id, const char* clipPath, float lifetime) {
+GameObject* AudioUtil::play(Transform* on, const char* prefix, int32_t id, const char* clipPath,
+                            float lifetime) {
     if (!on) return nullptr;
     for (AudioSource* s : on->gameObject().getComponentsInChildren<AudioSource>())
         if (s->isActiveAndEnabled() && s->gameObject().name().starts_with(prefix)) return nullptr;
@@ -51,6 +52,8 @@ const AudioClip* AudioUtil::getAudioClipByPath(const std::string& path) {
     return clip;
 }
 
-void AudioUtil::resetForTests() { commonAudioDic.clear(); }
+void AudioUtil::resetForTests() {
+    commonAudioDic.clear();
+}
 
 } // namespace vh

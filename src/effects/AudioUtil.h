@@ -30,7 +30,8 @@ public:
 private:
     // Plays `clipPath` on a new child named prefix + id, unless an active sound of that kind is
     // already on or below the object. Returns the sound object, or none.
-    static GameObject* play(Transform* on, const char* prefix, int32_t id, const char* clipPath, float lifetime);
+    static GameObject* play(Transform* on, const char* prefix, int32_t id, const char* clipPath,
+                            float lifetime);
 };
 
 } // namespace vh

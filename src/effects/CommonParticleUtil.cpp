@@ -31,7 +31,8 @@ GameObject* CommonParticleUtil::produceHitBloodParticle(Transform* bloodTransfor
                  "Blood_Stream_" + std::to_string(enemyId), bloodTransform, 2.5f);
 }
 
-GameObject* CommonParticleUtil::produceCrushParticle(Transform* targetTransform, int32_t enemyId, float activeTime) {
+GameObject* CommonParticleUtil::produceCrushParticle(Transform* targetTransform, int32_t enemyId,
+                                                     float activeTime) {
     if (!targetTransform) return nullptr;
     GameObject* go = spawn("Prefabs/Decal/PlasmaExplosionEffect", targetTransform->position(), nullptr,
                            "Crush_" + std::to_string(enemyId), targetTransform, activeTime);

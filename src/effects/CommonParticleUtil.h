@@ -15,7 +15,8 @@ public:
     // The sprint burst on a fighter, with its sound.
     static GameObject* produceCrushParticle(Transform* targetTransform, int32_t enemyId, float activeTime);
     // The blood spray on the blood sword, with its sound.
-    static GameObject* produceBloodSwordParticle(Transform* swordTransform, int32_t enemyId, float activeTime);
+    static GameObject* produceBloodSwordParticle(Transform* swordTransform, int32_t enemyId,
+                                                 float activeTime);
 };
 
 } // namespace vh

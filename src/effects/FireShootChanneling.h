@@ -9,7 +9,8 @@ struct Texture2D;
 class FireShootChanneling final : public Behaviour {
     VH_COMPONENT(FireShootChanneling)
 public:
-    static constexpr const char* kBarTexture = "sprite/FantasyWooden/normal_ui_set A/UI board Small  parchment";
+    static constexpr const char* kBarTexture =
+        "sprite/FantasyWooden/normal_ui_set A/UI board Small  parchment";
     static constexpr const char* kFrameTexture = "sprite/Gui_parts/Hp_frame";
 
     float channeling_time = 0;

@@ -2,7 +2,11 @@
 
 namespace vh {
 
-void AudioSource::play() { playing_ = true; }
-void AudioSource::stop() { playing_ = false; }
+void AudioSource::play() {
+    playing_ = true;
+}
+void AudioSource::stop() {
+    playing_ = false;
+}
 
 } // namespace vh

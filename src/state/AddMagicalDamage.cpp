@@ -16,7 +16,8 @@ void AddMagicalDamage::start() {
     size_t second = name.find('_', first + 1);
     if (second == std::string::npos) return;
     size_t third = name.find('_', second + 1);
-    std::string_view idText = std::string_view(name).substr(second + 1, third == std::string::npos ? third : third - second - 1);
+    std::string_view idText =
+        std::string_view(name).substr(second + 1, third == std::string::npos ? third : third - second - 1);
     int32_t id = 0;
     auto [p, ec] = std::from_chars(idText.data(), idText.data() + idText.size(), id);
     if (ec != std::errc() || p != idText.data() + idText.size()) return;

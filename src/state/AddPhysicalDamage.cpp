@@ -12,7 +12,8 @@ bool AddPhysicalDamage::parse(int32_t& id, float& seconds) const {
     if (param.empty() || cut == std::string::npos) return false;
     size_t end = param.find('_', cut + 1);
     std::string idText = param.substr(0, cut);
-    std::string secondsText = param.substr(cut + 1, end == std::string::npos ? std::string::npos : end - cut - 1);
+    std::string secondsText =
+        param.substr(cut + 1, end == std::string::npos ? std::string::npos : end - cut - 1);
     auto [p1, e1] = std::from_chars(idText.data(), idText.data() + idText.size(), id);
     if (e1 != std::errc() || p1 != idText.data() + idText.size()) return false;
     auto [p2, e2] = std::from_chars(secondsText.data(), secondsText.data() + secondsText.size(), seconds);
@@ -33,8 +34,10 @@ void AddPhysicalDamage::start() {
     parsed_ = true;
     fromId = id;
     targetPhysicAttackAnimatorTimer = seconds;
-    if (fromId == 1) AudioUtil::produceHitParticle(&transform(), fromId, seconds);
-    else AudioUtil::clawAttackAudio(&transform(), fromId, seconds);
+    if (fromId == 1)
+        AudioUtil::produceHitParticle(&transform(), fromId, seconds);
+    else
+        AudioUtil::clawAttackAudio(&transform(), fromId, seconds);
 }
 
 void AddPhysicalDamage::update() {

@@ -30,14 +30,28 @@
 
 namespace vh {
 
-bool BuffCheck::rolls(float active_rate) { return active_rate == 1 || Random::value() <= active_rate; }
+bool BuffCheck::rolls(float active_rate) {
+    return active_rate == 1 || Random::value() <= active_rate;
+}
 
-bool BuffCheck::protectSheildCheck(const Transform* t) { return firstRunning<ProtectSheild>(t); }
-bool BuffCheck::crushMoveCheck(const Transform* t) { return firstRunning<CrushMove>(t); }
-bool BuffCheck::undefeatedCheck(const Transform* t) { return firstRunning<Undefeated>(t); }
-bool BuffCheck::fireShootChannelingCheck(const Transform* t) { return firstRunning<FireShootChanneling>(t); }
-bool BuffCheck::swordDanceCheck(const Transform* t) { return firstRunning<StalkerSwordDance>(t); }
-bool BuffCheck::dragonKnightCheck(const Transform* t) { return firstRunning<DragonKnight>(t); }
+bool BuffCheck::protectSheildCheck(const Transform* t) {
+    return firstRunning<ProtectSheild>(t);
+}
+bool BuffCheck::crushMoveCheck(const Transform* t) {
+    return firstRunning<CrushMove>(t);
+}
+bool BuffCheck::undefeatedCheck(const Transform* t) {
+    return firstRunning<Undefeated>(t);
+}
+bool BuffCheck::fireShootChannelingCheck(const Transform* t) {
+    return firstRunning<FireShootChanneling>(t);
+}
+bool BuffCheck::swordDanceCheck(const Transform* t) {
+    return firstRunning<StalkerSwordDance>(t);
+}
+bool BuffCheck::dragonKnightCheck(const Transform* t) {
+    return firstRunning<DragonKnight>(t);
+}
 
 float BuffCheck::bloodSwordCheck(const Transform* transform, bool isMagic) {
     if (!firstRunning<BloodSword>(transform)) return 0;
@@ -74,7 +88,8 @@ int32_t BuffCheck::magicSheildCheck(const Transform* transform, int32_t damage) 
     std::vector<MagicSheildBall*> balls = transform->gameObject().getComponentsInChildren<MagicSheildBall>();
     if (balls.empty()) return damage;
     int32_t absorbed = 0;
-    for (MagicSheildBall* ball : balls) absorbed += ball->setDamage(damage);
+    for (MagicSheildBall* ball : balls)
+        absorbed += ball->setDamage(damage);
     int32_t left = damage - absorbed;
     return left < 0 ? 0 : left;
 }
@@ -90,7 +105,8 @@ bool BuffCheck::stunningAttackCheck(const Transform* transform, GameObject* targ
     return any;
 }
 
-bool BuffCheck::poisonAttackCheck(const Transform* transform, GameObject* targetObject, int32_t targetEnemyId) {
+bool BuffCheck::poisonAttackCheck(const Transform* transform, GameObject* targetObject,
+                                  int32_t targetEnemyId) {
     if (!transform || !targetObject) return false;
     bool any = false;
     for (auto* b : transform->gameObject().getComponents<AddPoisonAttack>()) {
@@ -160,7 +176,8 @@ Transform* firstNamedFrom(Transform& t, std::string_view prefix) {
 
 void BuffCheck::fireShootChannelingCheckAndDestory(const Transform* transform) {
     if (!transform) return;
-    for (auto* c : transform->gameObject().getComponents<FireShootChanneling>()) Object::destroy(c);
+    for (auto* c : transform->gameObject().getComponents<FireShootChanneling>())
+        Object::destroy(c);
     if (Transform* flame = firstNamedFrom(transform->gameObject().transform(), "FlameThrowerEffect(Clone)"))
         Object::destroy(&flame->gameObject());
 }

@@ -33,8 +33,10 @@ public:
     static int32_t magicSheildCheck(const Transform* transform, int32_t damage);
 
     static bool stunningAttackCheck(const Transform* transform, GameObject* targetObject);
-    static bool poisonAttackCheck(const Transform* transform, GameObject* targetObject, int32_t targetEnemyId);
-    static bool reduceArmorAttackCheck(const Transform* transform, GameObject* targetObject, int32_t targetEnemyId);
+    static bool poisonAttackCheck(const Transform* transform, GameObject* targetObject,
+                                  int32_t targetEnemyId);
+    static bool reduceArmorAttackCheck(const Transform* transform, GameObject* targetObject,
+                                       int32_t targetEnemyId);
     static bool reduceSpeedPhyCDAttackCheck(const Transform* transform, GameObject* targetObject,
                                             int32_t targetEnemyId);
 

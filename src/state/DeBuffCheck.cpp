@@ -11,11 +11,21 @@
 
 namespace vh {
 
-bool DeBuffCheck::stunningCheck(const Transform* t) { return BuffCheck::firstRunning<Stuning>(t); }
-bool DeBuffCheck::poisonCheck(const Transform* t) { return BuffCheck::firstRunning<Poison>(t); }
-bool DeBuffCheck::reduceArmorCheck(const Transform* t) { return BuffCheck::firstRunning<ReduceArmor>(t); }
-bool DeBuffCheck::reduceSpeedPhyCDCheck(const Transform* t) { return BuffCheck::firstRunning<ReducePhyColddown>(t); }
-bool DeBuffCheck::reduceSpeedCheck(const Transform* t) { return BuffCheck::firstRunning<ReduceSpeed>(t); }
+bool DeBuffCheck::stunningCheck(const Transform* t) {
+    return BuffCheck::firstRunning<Stuning>(t);
+}
+bool DeBuffCheck::poisonCheck(const Transform* t) {
+    return BuffCheck::firstRunning<Poison>(t);
+}
+bool DeBuffCheck::reduceArmorCheck(const Transform* t) {
+    return BuffCheck::firstRunning<ReduceArmor>(t);
+}
+bool DeBuffCheck::reduceSpeedPhyCDCheck(const Transform* t) {
+    return BuffCheck::firstRunning<ReducePhyColddown>(t);
+}
+bool DeBuffCheck::reduceSpeedCheck(const Transform* t) {
+    return BuffCheck::firstRunning<ReduceSpeed>(t);
+}
 
 bool DeBuffCheck::poisonPoolCheck(const Transform* transform, const std::string& poolName) {
     if (!transform) return false;

@@ -6,7 +6,9 @@
 
 namespace vh {
 
-void DisplayGetItem::start() { Object::destroy(this, 0.5f); }
+void DisplayGetItem::start() {
+    Object::destroy(this, 0.5f);
+}
 
 void DisplayGetItem::onGUI(Gui& gui) {
     if (itemName == Constant::PACK_FULL_TAG)

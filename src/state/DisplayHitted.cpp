@@ -5,7 +5,9 @@
 
 namespace vh {
 
-void DisplayHitted::start() { Object::destroy(this, hittedStunTime); }
+void DisplayHitted::start() {
+    Object::destroy(this, hittedStunTime);
+}
 
 void DisplayHitted::onGUI(Gui& gui) {
     FloatingText::draw(gui, transform(), Constant::STATUS_HITTED, size, Color::white());

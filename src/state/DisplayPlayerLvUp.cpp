@@ -6,7 +6,9 @@
 
 namespace vh {
 
-void DisplayPlayerLvUp::start() { Object::destroy(this, 2.0f); }
+void DisplayPlayerLvUp::start() {
+    Object::destroy(this, 2.0f);
+}
 
 void DisplayPlayerLvUp::onGUI(Gui& gui) {
     FloatingText::draw(gui, transform(), "Lv + " + std::to_string(upLevel), size, Color::rgb255(255, 0, 0));

@@ -6,7 +6,9 @@
 
 namespace vh {
 
-void DisplayPoison::start() { Object::destroy(this, 0.5f); }
+void DisplayPoison::start() {
+    Object::destroy(this, 0.5f);
+}
 
 void DisplayPoison::update() {
     FloatingText::rise(height, 200);
@@ -14,7 +16,8 @@ void DisplayPoison::update() {
 }
 
 void DisplayPoison::onGUI(Gui& gui) {
-    FloatingText::draw(gui, transform(), "-" + std::to_string(damage), size, Color::rgb255(181, 109, 243), height);
+    FloatingText::draw(gui, transform(), "-" + std::to_string(damage), size, Color::rgb255(181, 109, 243),
+                       height);
 }
 
 } // namespace vh

@@ -6,7 +6,9 @@
 
 namespace vh {
 
-void DisplayTimesDamage::start() { Object::destroy(this, 0.5f); }
+void DisplayTimesDamage::start() {
+    Object::destroy(this, 0.5f);
+}
 
 void DisplayTimesDamage::update() {
     FloatingText::rise(height, 200);

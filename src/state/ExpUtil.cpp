@@ -38,7 +38,8 @@ void ExpUtil::getExp(int32_t enemyLevel) {
             hero->gameObject().addComponent<Undefeated>()->sustainability_time = 2.5f;
             AudioUtil::levelUpAudio(hero, 1, 2.5f);
         }
-        if (GameObject* dot = BattleCache::redPoint_skill.get(); dot && !dot->activeSelf()) dot->setActive(true);
+        if (GameObject* dot = BattleCache::redPoint_skill.get(); dot && !dot->activeSelf())
+            dot->setActive(true);
     }
     drawBar();
 }

@@ -30,7 +30,9 @@ void FloatingText::draw(Gui& gui, const Transform& anchor, std::string_view text
     gui.label(labelRect(*cam, anchor.position(), height), text, style);
 }
 
-void FloatingText::rise(float& height, float speed) { height += speed * Time::deltaTime(); }
+void FloatingText::rise(float& height, float speed) {
+    height += speed * Time::deltaTime();
+}
 
 void FloatingText::grow(int32_t& size) {
     size += std::min(50, static_cast<int32_t>(Time::deltaTime() * 125));

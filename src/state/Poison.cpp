@@ -29,6 +29,8 @@ void Poison::tick() {
     if (poison_damage_per_sec > 0) gameObject().addComponent<DisplayPoison>()->damage = damage;
 }
 
-void Poison::onDestroy() { Object::destroy(poison); }
+void Poison::onDestroy() {
+    Object::destroy(poison);
+}
 
 } // namespace vh

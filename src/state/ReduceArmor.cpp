@@ -25,7 +25,9 @@ void ReduceArmor::onGUI(Gui& gui) {
 }
 
 // A debuff that leaves with its object (scene change, hero swap) still gives back what it took.
-void ReduceArmor::onDestroy() { restore(); }
+void ReduceArmor::onDestroy() {
+    restore();
+}
 
 void ReduceArmor::restore() {
     if (HeroBaseVO* record = target_.release()) record->phsicalDeffense += tmp_reduce_armor_value;

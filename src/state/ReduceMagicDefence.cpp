@@ -17,7 +17,9 @@ void ReduceMagicDefence::update() {
     Object::destroy(this);
 }
 
-void ReduceMagicDefence::onDestroy() { restore(); }
+void ReduceMagicDefence::onDestroy() {
+    restore();
+}
 
 void ReduceMagicDefence::restore() {
     if (HeroBaseVO* record = target_.release()) record->magicalDeffense += tmp_reduce_magic_defence_value;

@@ -31,7 +31,9 @@ void ReducePhyColddown::update() {
     Object::destroy(this);
 }
 
-void ReducePhyColddown::onDestroy() { restore(); }
+void ReducePhyColddown::onDestroy() {
+    restore();
+}
 
 void ReducePhyColddown::restore() {
     if (HeroBaseVO* record = target_.release()) record->phsicalAttackInterval += reduce_phy_CD_value;

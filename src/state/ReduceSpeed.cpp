@@ -19,7 +19,9 @@ void ReduceSpeed::update() {
     Object::destroy(this);
 }
 
-void ReduceSpeed::onDestroy() { restore(); }
+void ReduceSpeed::onDestroy() {
+    restore();
+}
 
 void ReduceSpeed::restore() {
     if (HeroBaseVO* record = target_.release()) record->speed += reduce_speed_value;

@@ -11,8 +11,12 @@ void Stuning::update() {
     if (stunning_time <= 0) Object::destroy(this);
 }
 
-void Stuning::onGUI(Gui& gui) { FloatingText::draw(gui, transform(), Constant::STATUS_STUN, 25, Color::white()); }
+void Stuning::onGUI(Gui& gui) {
+    FloatingText::draw(gui, transform(), Constant::STATUS_STUN, 25, Color::white());
+}
 
-void Stuning::onDestroy() { Object::destroy(stunning); }
+void Stuning::onDestroy() {
+    Object::destroy(stunning);
+}
 
 } // namespace vh

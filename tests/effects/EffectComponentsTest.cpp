@@ -34,7 +34,8 @@ TEST_F(EffectComponents, ShieldBallsHalveHitsUntilABallIsSpent) {
     // Gift level 2: each ball takes 520 in all.
     ball(engine, hero->transform(), {2, 2, 0}, 1, 520);
     ball(engine, hero->transform(), {-2, 2, 0}, -1, 1040);
-    for (int hit = 0; hit < 20; ++hit) ASSERT_EQ(BuffCheck::magicSheildCheck(&hero->transform(), 100), 50);
+    for (int hit = 0; hit < 20; ++hit)
+        ASSERT_EQ(BuffCheck::magicSheildCheck(&hero->transform(), 100), 50);
     EXPECT_EQ(BuffCheck::magicSheildCheck(&hero->transform(), 100), 55) << "the red ball had 20 left";
     frames(1, kFrame);
     EXPECT_EQ(hero->getComponentsInChildren<MagicSheildBall>().size(), 1u);
@@ -124,7 +125,8 @@ TEST_F(EffectComponents, EnemiesGoForTheHeroWithoutALiveGuard) {
     GameObject* asking = enemy(5, 10, 30);
     EXPECT_EQ(CheckTargetUtil::checkTarget(&asking->transform()), &hero->transform());
     BattleCache::guardAnimator.add(100000, Ref<Animator>());
-    EXPECT_EQ(CheckTargetUtil::checkTarget(&asking->transform()), &hero->transform()) << "a guard without its controller";
+    EXPECT_EQ(CheckTargetUtil::checkTarget(&asking->transform()), &hero->transform())
+        << "a guard without its controller";
     PlayerSelectController::player.reset();
     EXPECT_EQ(CheckTargetUtil::checkTarget(&asking->transform()), nullptr);
 }
@@ -135,13 +137,20 @@ TEST(EffectRegistration, EffectTypesCarryTheirDataFields) {
         const char* type;
         const char* field;
     } cases[] = {
-        {"AddPoisonAttack", "sustainability_time"}, {"AddPoisonAttack", "poison_damage_per_sec"},
-        {"StealHealth", "active_rate"},             {"Undefeated", "undefeated_rate"},
-        {"ReduceArmor", "reduce_armor_value"},      {"ReducePhyColddown", "reducePhyCD"},
-        {"Poison", "fromPosionPool"},               {"BloodSword", "swordTransform"},
-        {"AddPhysicalDamage", "param"},             {"DisplayGetItem", "itemLevel"},
-        {"MagicSheildBall", "totalDamageCount"},    {"FireShootChanneling", "canvasTr"},
-        {"StalkerSwordDance", "active_time"},       {"DragonKnight", "transform_time"},
+        {"AddPoisonAttack", "sustainability_time"},
+        {"AddPoisonAttack", "poison_damage_per_sec"},
+        {"StealHealth", "active_rate"},
+        {"Undefeated", "undefeated_rate"},
+        {"ReduceArmor", "reduce_armor_value"},
+        {"ReducePhyColddown", "reducePhyCD"},
+        {"Poison", "fromPosionPool"},
+        {"BloodSword", "swordTransform"},
+        {"AddPhysicalDamage", "param"},
+        {"DisplayGetItem", "itemLevel"},
+        {"MagicSheildBall", "totalDamageCount"},
+        {"FireShootChanneling", "canvasTr"},
+        {"StalkerSwordDance", "active_time"},
+        {"DragonKnight", "transform_time"},
         {"StepBack", "stepBack_cd"},
     };
     for (const Case& c : cases) {

@@ -84,14 +84,24 @@ TEST_F(EffectSpawn, ParticleSpawnersNameParentAndEndTheirEffects) {
         float lifetime;
         const char* sound; // none: nullptr
     } cases[] = {
-        {"Prefabs/Decal/BloodStreamEffect", [](Transform* t) { return CommonParticleUtil::produceHitBloodParticle(t, 3); },
-         "Blood_Stream_3", {0, 0.5f, 0}, 2.5f, nullptr},
+        {"Prefabs/Decal/BloodStreamEffect",
+         [](Transform* t) { return CommonParticleUtil::produceHitBloodParticle(t, 3); },
+         "Blood_Stream_3",
+         {0, 0.5f, 0},
+         2.5f,
+         nullptr},
         {"Prefabs/Decal/PlasmaExplosionEffect",
-         [](Transform* t) { return CommonParticleUtil::produceCrushParticle(t, 3, 0.5f); }, "Crush_3", {0, 0, 0}, 0.5f,
+         [](Transform* t) { return CommonParticleUtil::produceCrushParticle(t, 3, 0.5f); },
+         "Crush_3",
+         {0, 0, 0},
+         0.5f,
          "Sprint_Audio_3"},
         {"Prefabs/Decal/BloodSprayEffect",
-         [](Transform* t) { return CommonParticleUtil::produceBloodSwordParticle(t, 3, 1); }, "Blood_Sword_3", {0, 0, 0},
-         1, "BSword_Audio_3"},
+         [](Transform* t) { return CommonParticleUtil::produceBloodSwordParticle(t, 3, 1); },
+         "Blood_Sword_3",
+         {0, 0, 0},
+         1,
+         "BSword_Audio_3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,7 +114,9 @@ TEST_F(EffectSpawn, ParticleSpawnersNameParentAndEndTheirEffects) {
         EXPECT_EQ(effect->name(), c.name);
         EXPECT_EQ(effect->transform().parent(), &hero->transform());
         EXPECT_EQ(effect->transform().position(), hero->transform().position() + c.offset);
-        if (c.sound) EXPECT_NE(child(*effect, c.sound), nullptr);
+        if (c.sound) {
+            EXPECT_NE(child(*effect, c.sound), nullptr);
+        }
         Ref<GameObject> e(effect);
         frames(static_cast<int>(c.lifetime / kFrame) - 1, kFrame);
         EXPECT_TRUE(e);

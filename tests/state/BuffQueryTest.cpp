@@ -37,7 +37,9 @@ struct PresenceQuery {
     std::function<bool(const Transform*)> query;
 };
 
-template <class T> Behaviour* adder(GameObject& go) { return go.addComponent<T>(); }
+template <class T> Behaviour* adder(GameObject& go) {
+    return go.addComponent<T>();
+}
 
 const PresenceQuery kPresence[] = {
     {"protectSheild", adder<ProtectSheild>, BuffCheck::protectSheildCheck},

@@ -58,7 +58,12 @@ inline HeroBaseVO fighter(int32_t id, int32_t offence, int32_t defence, int32_t 
 
 class CombatFixture : public ::testing::Test {
 protected:
-    CombatFixture() : engine(EngineConfig{.seed = 7}) {}
+    static EngineConfig seeded() {
+        EngineConfig config;
+        config.seed = 7;
+        return config;
+    }
+    CombatFixture() : engine(seeded()) {}
     void SetUp() override {
         resetCombatStatics();
         BattleCache::player = arthurLevel1();
@@ -88,7 +93,8 @@ protected:
         return root;
     }
     void frames(int n, float dt = 1.0f / 64) {
-        for (int i = 0; i < n; ++i) engine.tick(dt);
+        for (int i = 0; i < n; ++i)
+            engine.tick(dt);
     }
     std::vector<std::string> labels() const {
         std::vector<std::string> out;

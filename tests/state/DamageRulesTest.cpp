@@ -73,8 +73,9 @@ TEST_F(DamageRules, CaseTable) {
         SCOPED_TRACE(c.name);
         SetUp();
         BattleCache::player.timesDamageGain = c.timesDamageGain;
-        int32_t dealt = c.magical ? BattleCache::magicalHurt(c.fromId, c.toId, c.damgeFactor, c.defendFactor)
-                                  : BattleCache::physicalHurt(c.fromId, c.toId, c.damgeFactor, c.defendFactor);
+        int32_t dealt = c.magical
+                            ? BattleCache::magicalHurt(c.fromId, c.toId, c.damgeFactor, c.defendFactor)
+                            : BattleCache::physicalHurt(c.fromId, c.toId, c.damgeFactor, c.defendFactor);
         EXPECT_EQ(dealt, c.dealt);
         ASSERT_NE(record(c.hurtId), nullptr);
         EXPECT_EQ(record(c.hurtId)->valueHP, c.hpAfter);
@@ -111,14 +112,15 @@ TEST_F(DamageRules, EnergyRecovery) {
     struct Case {
         int32_t id, mp, limit, value, after;
     } cases[] = {
-        {1, 90, 100, 30, 100}, {1, 100, 100, 30, 100}, {1, 0, 100, -50, 0},   {1, 30, 100, -50, -20},
-        {1, 60, 100, -50, 10}, {5, 50, 100, 30, 80},   {5, 100, 100, 30, 100}, {5, 50, 100, -30, 20},
-        {100000, 95, 100, 30, 100},
+        {1, 90, 100, 30, 100},  {1, 100, 100, 30, 100}, {1, 0, 100, -50, 0},
+        {1, 30, 100, -50, -20}, {1, 60, 100, -50, 10},  {5, 50, 100, 30, 80},
+        {5, 100, 100, 30, 100}, {5, 50, 100, -30, 20},  {100000, 95, 100, 30, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << ": " << c.mp << " + " << c.value);
         HeroBaseVO* r = c.id == 1 ? &BattleCache::player
-                                  : (c.id >= 100000 ? BattleCache::guardDic.find(c.id) : BattleCache::enemiesDic.find(c.id));
+                                  : (c.id >= 100000 ? BattleCache::guardDic.find(c.id)
+                                                    : BattleCache::enemiesDic.find(c.id));
         r->valueMP = c.mp;
         r->limitMP = c.limit;
         BattleCache::magicRecovery(c.id, c.value);
@@ -148,7 +150,8 @@ TEST_F(DamageRules, HealthRecovery) {
         SCOPED_TRACE(c.name);
         SetUp();
         HeroBaseVO* r = c.id == 1 ? &BattleCache::player
-                                  : (c.id >= 100000 ? BattleCache::guardDic.find(c.id) : BattleCache::enemiesDic.find(c.id));
+                                  : (c.id >= 100000 ? BattleCache::guardDic.find(c.id)
+                                                    : BattleCache::enemiesDic.find(c.id));
         r->valueHP = c.hp;
         BattleCache::player.recoveryGain = c.recoveryGain;
         GameObject* target = engine.createGameObject("healed");

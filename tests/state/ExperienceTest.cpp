@@ -33,7 +33,8 @@ TEST(ExpUtil, RequirementPerLevel) {
     struct Case {
         int32_t level, need;
     } cases[] = {{1, 231}, {2, 334}, {3, 439}, {10, 1230}, {29, 3871}, {30, 4030}};
-    for (const Case& c : cases) EXPECT_EQ(ExpUtil::need(c.level), c.need) << c.level;
+    for (const Case& c : cases)
+        EXPECT_EQ(ExpUtil::need(c.level), c.need) << c.level;
 }
 
 TEST_F(Experience, KillsRaiseLevels) {
@@ -109,7 +110,10 @@ TEST_F(Experience, GrowthPerHero) {
         int32_t role;
         int32_t magicalDeffense, magicalOffense, phsicalDeffense, phsicalOffense, limitHP;
     } cases[] = {
-        {1, 20, 24, 20, 24, 560}, {2, 4, 56, 4, 24, 220}, {3, 4, 16, 4, 30, 160}, {0, 0, 0, 0, 0, 0},
+        {1, 20, 24, 20, 24, 560},
+        {2, 4, 56, 4, 24, 220},
+        {3, 4, 16, 4, 30, 160},
+        {0, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.role);
@@ -133,7 +137,8 @@ TEST_F(Experience, GrowthPerHero) {
 TEST(HPMPLineUtil, FillRule) {
     struct Case {
         float now, limit, fill;
-    } cases[] = {{5, 0, 0}, {150, 100, 1}, {-3, 100, 0}, {0, 100, 0}, {50, 100, 0.5f}, {100, 100, 1}, {5, -1, 0}};
+    } cases[] = {{5, 0, 0},       {150, 100, 1}, {-3, 100, 0}, {0, 100, 0},
+                 {50, 100, 0.5f}, {100, 100, 1}, {5, -1, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(HPMPLineUtil::drawLineFactor(c.now, c.limit), c.fill) << c.now << " of " << c.limit;
 }

@@ -32,9 +32,8 @@ struct Member {
 const Member kMembers[] = {
     {"common damage of 0", [](GameObject& g) { g.addComponent<DisplayCommonDamage>(); }, "-0", 30, 30,
      Color::white(), 18.75f, 37.5f, 4},
-    {"multiplied physical hit",
-     [](GameObject& g) { g.addComponent<DisplayTimesDamage>()->damage = 7; }, "-7", 40, 55,
-     Color::rgb255(255, 0, 0), 25, 50, 4},
+    {"multiplied physical hit", [](GameObject& g) { g.addComponent<DisplayTimesDamage>()->damage = 7; }, "-7",
+     40, 55, Color::rgb255(255, 0, 0), 25, 50, 4},
     {"magic hit",
      [](GameObject& g) {
          auto* d = g.addComponent<DisplayTimesDamage>();
@@ -46,8 +45,8 @@ const Member kMembers[] = {
      Color::rgb255(181, 109, 243), 25, 50, 4},
     {"heal", [](GameObject& g) { g.addComponent<DisplayHealthRecovery>()->recovery = 150; }, "+150", 50, 50,
      Color::rgb255(0, 255, 0), 25, 50, 4},
-    {"two levels at once", [](GameObject& g) { g.addComponent<DisplayPlayerLvUp>()->upLevel = 2; }, "Lv + 2", 50,
-     50, Color::rgb255(255, 0, 0), 0, 0, 16},
+    {"two levels at once", [](GameObject& g) { g.addComponent<DisplayPlayerLvUp>()->upLevel = 2; }, "Lv + 2",
+     50, 50, Color::rgb255(255, 0, 0), 0, 0, 16},
     {"hit stagger", [](GameObject& g) { g.addComponent<DisplayHitted>()->hittedStunTime = 0.25f; }, "Hit", 25,
      25, Color::white(), 0, 0, 2},
     {"picked-up item",
@@ -127,9 +126,12 @@ TEST(Star2ColorUtil, GradeColours) {
         int32_t grade;
         Color colour;
     } cases[] = {
-        {0, Color::rgb255(255, 255, 255)}, {1, Color::rgb255(255, 255, 255)}, {2, Color::rgb255(6, 121, 11)},
-        {3, Color::rgb255(9, 53, 193)},    {4, Color::rgb255(196, 14, 229)},  {5, Color::rgb255(248, 2, 75)},
-        {6, Color::rgb255(215, 67, 18)},   {7, Color::rgb255(255, 255, 255)}, {-1, Color::rgb255(255, 255, 255)},
+        {0, Color::rgb255(255, 255, 255)},  {1, Color::rgb255(255, 255, 255)},
+        {2, Color::rgb255(6, 121, 11)},     {3, Color::rgb255(9, 53, 193)},
+        {4, Color::rgb255(196, 14, 229)},   {5, Color::rgb255(248, 2, 75)},
+        {6, Color::rgb255(215, 67, 18)},    {7, Color::rgb255(255, 255, 255)},
+        {-1, Color::rgb255(255, 255, 255)},
     };
-    for (const Case& c : cases) EXPECT_EQ(Star2ColorUtil::convert(c.grade), c.colour) << c.grade;
+    for (const Case& c : cases)
+        EXPECT_EQ(Star2ColorUtil::convert(c.grade), c.colour) << c.grade;
 }

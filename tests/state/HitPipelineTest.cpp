@@ -105,9 +105,13 @@ TEST_F(HitPipeline, DiceAreRolledOncePerBuffInPipelineOrder) {
         EXPECT_EQ(hero->getComponent<DisplayHealthRecovery>() != nullptr, c.healed);
         EXPECT_EQ(target->getComponent<Stuning>() != nullptr, c.stunned);
         ASSERT_EQ(target->getComponent<Poison>() != nullptr, c.poisoned);
-        if (c.poisoned) EXPECT_EQ(target->getComponent<Poison>()->enemyId, 5);
+        if (c.poisoned) {
+            EXPECT_EQ(target->getComponent<Poison>()->enemyId, 5);
+        }
         ASSERT_EQ(target->getComponent<ReduceArmor>() != nullptr, c.armored);
-        if (c.armored) EXPECT_EQ(target->getComponent<ReduceArmor>()->reduce_armor_value, 15);
+        if (c.armored) {
+            EXPECT_EQ(target->getComponent<ReduceArmor>()->reduce_armor_value, 15);
+        }
         EXPECT_EQ(target->getComponent<ReduceSpeed>() != nullptr, c.slowed);
         ASSERT_EQ(target->getComponent<ReducePhyColddown>() != nullptr, c.slowed);
         if (c.slowed) {

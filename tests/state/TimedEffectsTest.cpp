@@ -75,7 +75,7 @@ TEST_F(TimedEffects, PoisonTargets) {
         SetUp();
         enemy(5, 10, 30);
         guard(100000, 10, 30);
-        HeroBaseVO* r = c.enemyId == 1 ? &BattleCache::player
+        HeroBaseVO* r = c.enemyId == 1        ? &BattleCache::player
                         : c.enemyId >= 100000 ? BattleCache::guardDic.find(c.enemyId)
                                               : BattleCache::enemiesDic.find(c.enemyId);
         r->valueHP = c.hpBefore;

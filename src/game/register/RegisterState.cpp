@@ -37,12 +37,13 @@ void registerAttackerBuffs() {
         .field("sustainability_time", &AttackerBuff::sustainability_time)
         .field("active_rate", &AttackerBuff::active_rate)
         .field("active_time", &AttackerBuff::active_time);
-    TypeRegistry::add<AddPhysicalOffenseTimesDamage>()
-        .base<AttackerBuff>()
-        .field("add_physical_offense_times", &AddPhysicalOffenseTimesDamage::add_physical_offense_times);
+    TypeRegistry::add<AddPhysicalOffenseTimesDamage>().base<AttackerBuff>().field(
+        "add_physical_offense_times", &AddPhysicalOffenseTimesDamage::add_physical_offense_times);
     TypeRegistry::add<AddPureAttack>().base<AttackerBuff>();
-    TypeRegistry::add<StealHealth>().base<AttackerBuff>().field("steal_health_rate", &StealHealth::steal_health_rate);
-    TypeRegistry::add<AddStuningAttack>().base<AttackerBuff>().field("stunning_time", &AddStuningAttack::stunning_time);
+    TypeRegistry::add<StealHealth>().base<AttackerBuff>().field("steal_health_rate",
+                                                                &StealHealth::steal_health_rate);
+    TypeRegistry::add<AddStuningAttack>().base<AttackerBuff>().field("stunning_time",
+                                                                     &AddStuningAttack::stunning_time);
     TypeRegistry::add<AddPoisonAttack>()
         .base<AttackerBuff>()
         .field("poison_time", &AddPoisonAttack::poison_time)
