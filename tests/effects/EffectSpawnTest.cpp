@@ -1,3 +1,4 @@
+#include "platform/AudioLog.h"
 #include "state/CombatFixture.h"
 
 #include "effects/AudioUtil.h"
@@ -41,7 +42,7 @@ TEST_F(EffectSpawn, OneSoundOfEachKindPerObjectAtATime) {
         EXPECT_EQ(sound->transform().position(), Vector3(3, 0, 4));
         auto* source = sound->getComponent<AudioSource>();
         ASSERT_NE(source, nullptr);
-        EXPECT_TRUE(source->isPlaying());
+        EXPECT_EQ(Engine::current().audio().plays().back().object, sound->name()); // it was started
         EXPECT_TRUE(AudioUtil::commonAudioDic.contains(s.clip)) << "kept even when the clip is missing";
         EXPECT_EQ(s.play(&hero->transform(), 8, s.askedSeconds), nullptr);
         Ref<GameObject> first(sound);

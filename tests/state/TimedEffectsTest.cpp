@@ -1,3 +1,4 @@
+#include "platform/AudioLog.h"
 #include "state/CombatFixture.h"
 
 #include "platform/AudioSource.h"
@@ -260,7 +261,8 @@ TEST_F(TimedEffects, SprintAndBloodSwordSpawnTheirEffectsWithSound) {
     EXPECT_TRUE(Quat::approximately(spray->transform().rotation(), Quat::euler(0, 90, 0)));
     GameObject* sound = child(*spray, "BSword_Audio_1");
     ASSERT_NE(sound, nullptr);
-    EXPECT_TRUE(sound->getComponent<AudioSource>()->isPlaying());
+    ASSERT_NE(sound->getComponent<AudioSource>(), nullptr);
+    EXPECT_EQ(Engine::current().audio().plays().back().object, "BSword_Audio_1"); // it was started
     Ref<GameObject> b(burst), s(spray);
     frames(2 * kSecond - 1);
     EXPECT_EQ(hero->getComponent<CrushMove>(), nullptr);
