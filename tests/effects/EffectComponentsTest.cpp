@@ -11,6 +11,8 @@
 #include "platform/TypeRegistry.h"
 #include "state/BuffCheck.h"
 
+#include <cmath>
+
 using namespace vh;
 using namespace vh::test;
 
@@ -129,6 +131,37 @@ TEST_F(EffectComponents, EnemiesGoForTheHeroWithoutALiveGuard) {
         << "a guard without its controller";
     PlayerSelectController::player.reset();
     EXPECT_EQ(CheckTargetUtil::checkTarget(&asking->transform()), nullptr);
+}
+
+TEST_F(EffectComponents, TheGuardWinsWithinFifteenOnTheSquaredDistance) {
+    GameObject* asking = enemy(5, 10, 30);
+    asking->transform().setPosition({0, 0, 0});
+    GameObject* guardObject = engine.createGameObject("PlayerGuard_x_100000");
+    Ref<Animator> guardAnimator(guardObject->addComponent<Animator>());
+    BattleCache::guardAnimator.add(100000, guardAnimator);
+    struct Case {
+        Vector3 guard, hero;
+        bool guardChosen;
+    } cases[] = {
+        {{0, 0, std::sqrt(20.0f)}, {0, 0, std::sqrt(10.0f)}, true},   // 20 <= 10 + 15
+        {{0, 0, std::sqrt(30.0f)}, {0, 0, std::sqrt(10.0f)}, false},  // 30 > 25
+        {{0, 100, 0}, {1, 0, 0}, true},                               // heights do not count
+        {{std::sqrt(25.0f), 0, 0}, {0, 0, std::sqrt(10.0f)}, true},   // the tie goes to the guard
+    };
+    for (const Case& c : cases) {
+        guardObject->transform().setPosition(c.guard);
+        hero->transform().setPosition(c.hero);
+        Transform* chosen = CheckTargetUtil::checkTarget(&asking->transform());
+        EXPECT_EQ(chosen, c.guardChosen ? &guardObject->transform() : &hero->transform())
+            << c.guard.x << "," << c.guard.y << "," << c.guard.z;
+    }
+    guardObject->transform().setPosition({0, 0, 0});
+    hero->transform().setPosition({0, 0, 50});
+    guardObject->setActive(false);
+    EXPECT_EQ(CheckTargetUtil::checkTarget(&asking->transform()), &hero->transform()) << "deactivated guard";
+    guardObject->setActive(true);
+    Object::destroyImmediate(guardObject);
+    EXPECT_EQ(CheckTargetUtil::checkTarget(&asking->transform()), &hero->transform()) << "destroyed guard";
 }
 
 TEST(EffectRegistration, EffectTypesCarryTheirDataFields) {
