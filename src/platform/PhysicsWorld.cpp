@@ -475,7 +475,8 @@ void PhysicsWorld::step(float dt) {
         ParticleSystem* s = e->system;
         if (!s || !s->playing_) continue;
         s->elapsed_ += dt;
-        if (s->duration > 0 && s->elapsed_ >= s->duration) s->playing_ = false;
+        // The tolerance keeps a duration of five steps at five despite float sums.
+        if (s->duration > 0 && s->elapsed_ + 1e-5f >= s->duration) s->playing_ = false;
     }
 
     // Delivery: callbacks may destroy what later reports name, so every handle is resolved again.

@@ -25,15 +25,15 @@ struct WorldShape {
     float radius = 0;             // sphere
 };
 
-// Sized by the lossy scale (absolute values, so mirrored objects keep their size); the centre offset
-// is scaled and rotated with the object. A sphere takes the largest scale axis.
+// Sized by the lossy scale (absolute values, so mirrored objects keep their size) and turned by the
+// world rotation; the centre offset goes through the full transform, so it lands where a child
+// object at that offset would. A sphere takes the largest scale axis.
 inline WorldShape toWorld(const LocalShape& local, const Transform& t) {
     WorldShape w;
     w.kind = local.kind;
-    Vector3 scale = t.lossyScale();
-    Vector3 absScale = glm::abs(scale);
+    Vector3 absScale = glm::abs(t.lossyScale());
     w.rotation = t.rotation();
-    w.center = t.position() + w.rotation * (local.center * scale);
+    w.center = t.transformPoint(local.center);
     if (local.kind == ShapeKind::Box) {
         w.halfExtents = glm::abs(local.size) * 0.5f * absScale;
     } else {
