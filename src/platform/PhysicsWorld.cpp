@@ -76,9 +76,6 @@ struct Entry {
 
     btCollisionObject object;
     std::unique_ptr<btCollisionShape> shape;
-    bool synced = false;
-    uint32_t transformCount = 0;
-    LocalShape local;
     Vector3 halfExtents{-1};
     float radius = -1;
     int group = 0; // 0: not in the broadphase
@@ -87,14 +84,26 @@ struct Entry {
     // Flags as of the last sync, read by the pair filter.
     bool trigger = false;
     Rigidbody* body = nullptr;
-    uint64_t bodyEpoch = 0;
     bool emitting = false;
     bool withTriggers = false;
 
-    Component& component() const {
-        return collider ? static_cast<Component&>(*collider) : static_cast<Component&>(*system);
-    }
     bool isParticles() const { return system != nullptr; }
+};
+
+// What the per-step scan reads for every entry, packed side by side so that an untouched collider
+// costs little more than a look at its transform and its fields.
+struct Watch {
+    Entry* entry = nullptr;
+    const Transform* transform = nullptr;
+    Collider* collider = nullptr;
+    ParticleSystem* system = nullptr;
+    uint64_t bodyEpoch = 0;
+    uint32_t transformCount = 0;
+    bool synced = false;
+    bool trigger = false;
+    bool emitting = false;
+    bool withTriggers = false;
+    LocalShape local;
 };
 
 Entry& entryOf(const btCollisionObject* o) { return *static_cast<Entry*>(o->getUserPointer()); }
@@ -195,12 +204,16 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &config};
 
+    // Same slots in both.
     std::vector<std::unique_ptr<Entry>> entries;
+    std::vector<Watch> watches;
     std::unordered_map<uint64_t, Entry*> byRegistration;
+
     std::vector<Rigidbody*> bodies;
-    uint64_t nextRegistration = 1;
+    std::unordered_map<const GameObject*, Rigidbody*> bodyOf;
     // Grows whenever a rigid body joins or leaves, so colliders look for their body again.
     uint64_t bodyEpoch = 1;
+    uint64_t nextRegistration = 1;
 
     std::unordered_map<PairId, PairRecord, PairIdHash> previous;
     size_t lastTriggerPairs = 0;
@@ -211,13 +224,21 @@ struct PhysicsWorld::Impl {
             if (e->group) world.removeCollisionObject(&e->object);
     }
 
-    Entry& insert(Component& c, uint64_t serial) {
+    Entry& insert(Component& c, uint64_t serial, Collider* collider, ParticleSystem* system) {
         auto e = std::make_unique<Entry>();
+        e->collider = collider;
+        e->system = system;
         e->registration = nextRegistration++;
         e->key = {c.gameObject().creationIndex(), serial};
         e->slot = entries.size();
         e->object.setUserPointer(e.get());
         e->object.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        Watch w;
+        w.entry = e.get();
+        w.transform = &c.transform();
+        w.collider = collider;
+        w.system = system;
+        watches.push_back(w);
         Entry& ref = *e;
         byRegistration[ref.registration] = &ref;
         entries.push_back(std::move(e));
@@ -230,9 +251,44 @@ struct PhysicsWorld::Impl {
         size_t slot = e.slot;
         if (slot != entries.size() - 1) {
             entries[slot] = std::move(entries.back());
+            watches[slot] = watches.back();
             entries[slot]->slot = slot;
         }
         entries.pop_back();
+        watches.pop_back();
+    }
+
+    void addBody(Rigidbody& b) {
+        bodyOf.try_emplace(&b.gameObject(), &b);
+        bodies.push_back(&b);
+        ++bodyEpoch;
+    }
+
+    void removeBody(Rigidbody& b, size_t slot) {
+        if (slot != bodies.size() - 1) {
+            bodies[slot] = bodies.back();
+            bodies[slot]->slot_ = static_cast<int32_t>(slot);
+        }
+        bodies.pop_back();
+        const GameObject* go = &b.gameObject();
+        if (auto it = bodyOf.find(go); it != bodyOf.end() && it->second == &b) {
+            bodyOf.erase(it);
+            // Another body on the same object takes over, the first attached.
+            for (Rigidbody* other : go->getComponents<Rigidbody>())
+                if (other != &b && other->world_) {
+                    bodyOf.emplace(go, other);
+                    break;
+                }
+        }
+        ++bodyEpoch;
+    }
+
+    // The registered body on the object or its nearest ancestor that has one.
+    Rigidbody* bodyAbove(const Transform* t) const {
+        if (bodyOf.empty()) return nullptr;
+        for (; t; t = t->parent())
+            if (auto it = bodyOf.find(&t->gameObject()); it != bodyOf.end()) return it->second;
+        return nullptr;
     }
 
     void integrate(float dt) {
@@ -260,22 +316,31 @@ struct PhysicsWorld::Impl {
         return group != 0;
     }
 
-    void sync(Entry& e) {
-        Transform& t = e.component().transform();
+    void sync(Watch& h) {
         LocalShape local;
-        if (e.collider) {
-            e.collider->localShape(local);
+        bool trigger = false, emitting = false, withTriggers = false;
+        if (h.collider) {
+            h.collider->localShape(local);
+            trigger = h.collider->isTrigger;
         } else {
             local.kind = ShapeKind::Box;
-            local.center = e.system->collisionCenter;
-            local.size = e.system->collisionSize;
+            local.center = h.system->collisionCenter;
+            local.size = h.system->collisionSize;
+            emitting = h.system->playing_ && h.system->collision;
+            withTriggers = h.system->collidesWithTriggers;
         }
-        bool moved = !e.synced || t.changeCount() != e.transformCount;
-        bool reshaped = !e.synced || !(local == e.local);
-        if (moved || reshaped) {
-            WorldShape w = physics::toWorld(local, t);
-            e.transformCount = t.changeCount();
-            e.local = local;
+        bool moved = !h.synced || h.transform->changeCount() != h.transformCount;
+        bool reshaped = moved || !(local == h.local);
+        bool rebody = h.collider && (moved || h.bodyEpoch != bodyEpoch);
+        if (!reshaped && !rebody && trigger == h.trigger && emitting == h.emitting &&
+            withTriggers == h.withTriggers)
+            return;
+
+        Entry& e = *h.entry;
+        if (reshaped) {
+            WorldShape w = physics::toWorld(local, *h.transform);
+            h.transformCount = h.transform->changeCount();
+            h.local = local;
             if (!e.shape || w.halfExtents != e.halfExtents || w.radius != e.radius) {
                 std::unique_ptr<btCollisionShape> shape;
                 if (w.kind == ShapeKind::Box) {
@@ -294,22 +359,22 @@ struct PhysicsWorld::Impl {
             btQuaternion q(w.rotation.x, w.rotation.y, w.rotation.z, w.rotation.w);
             e.object.setWorldTransform(btTransform(q, bt(w.center)));
         }
+        h.trigger = e.trigger = trigger;
+        h.emitting = e.emitting = emitting;
+        h.withTriggers = e.withTriggers = withTriggers;
         bool joined;
-        if (e.collider) {
-            e.trigger = e.collider->isTrigger;
-            if (moved || e.bodyEpoch != bodyEpoch) {
-                e.body = e.collider->attachedRigidbody();
-                e.bodyEpoch = bodyEpoch;
+        if (h.collider) {
+            if (rebody) {
+                e.body = bodyAbove(h.transform);
+                h.bodyEpoch = bodyEpoch;
             }
-            int group = colliderGroup(e.trigger, e.body != nullptr);
+            int group = colliderGroup(trigger, e.body != nullptr);
             joined = placeInBroadphase(e, group, colliderMask(group));
         } else {
-            e.emitting = e.system->playing_ && e.system->collision;
-            e.withTriggers = e.system->collidesWithTriggers;
-            joined = placeInBroadphase(e, e.emitting ? kParticles : 0, particleMask(e.withTriggers));
+            joined = placeInBroadphase(e, emitting ? kParticles : 0, particleMask(withTriggers));
         }
-        if (e.group && (moved || reshaped || joined)) world.updateSingleAabb(&e.object);
-        e.synced = true;
+        if (e.group && (reshaped || joined)) world.updateSingleAabb(&e.object);
+        h.synced = true;
     }
 };
 
@@ -342,8 +407,7 @@ size_t PhysicsWorld::particleContactCount() const { return impl_->lastParticleCo
 
 void PhysicsWorld::add(Collider& collider) {
     if (collider.world_) return;
-    Entry& e = impl_->insert(collider, collider.serial());
-    e.collider = &collider;
+    Entry& e = impl_->insert(collider, collider.serial(), &collider, nullptr);
     collider.world_ = this;
     collider.entry_ = &e;
 }
@@ -357,8 +421,7 @@ void PhysicsWorld::remove(Collider& collider) {
 
 void PhysicsWorld::add(ParticleSystem& system) {
     if (system.world_) return;
-    Entry& e = impl_->insert(system, system.serial());
-    e.system = &system;
+    Entry& e = impl_->insert(system, system.serial(), nullptr, &system);
     system.world_ = this;
     system.entry_ = &e;
 }
@@ -374,22 +437,14 @@ void PhysicsWorld::add(Rigidbody& body) {
     if (body.world_) return;
     body.world_ = this;
     body.slot_ = static_cast<int32_t>(impl_->bodies.size());
-    impl_->bodies.push_back(&body);
-    ++impl_->bodyEpoch;
+    impl_->addBody(body);
 }
 
 void PhysicsWorld::remove(Rigidbody& body) {
     if (body.world_ != this) return;
-    auto& bodies = impl_->bodies;
-    size_t slot = static_cast<size_t>(body.slot_);
-    if (slot != bodies.size() - 1) {
-        bodies[slot] = bodies.back();
-        bodies[slot]->slot_ = static_cast<int32_t>(slot);
-    }
-    bodies.pop_back();
+    impl_->removeBody(body, static_cast<size_t>(body.slot_));
     body.world_ = nullptr;
     body.slot_ = -1;
-    ++impl_->bodyEpoch;
 }
 
 namespace {
@@ -414,7 +469,7 @@ template <class F> void forEachReceiver(const Entry& e, F&& f) {
 void PhysicsWorld::step(float dt) {
     Impl& w = *impl_;
     w.integrate(dt);
-    for (auto& e : w.entries) w.sync(*e);
+    for (Watch& h : w.watches) w.sync(h);
 
     w.dispatcher.triggers.clear();
     w.dispatcher.particles.clear();
@@ -471,8 +526,8 @@ void PhysicsWorld::step(float dt) {
         forEachReceiver(*t.b, [&](GameObject& go) { particleReports.push_back({Ref<GameObject>(go), systemObject}); });
     }
 
-    for (auto& e : w.entries) {
-        ParticleSystem* s = e->system;
+    for (Watch& h : w.watches) {
+        ParticleSystem* s = h.system;
         if (!s || !s->playing_) continue;
         s->elapsed_ += dt;
         // The tolerance keeps a duration of five steps at five despite float sums.
