@@ -70,7 +70,9 @@ void buildScene(int n) {
         go->addComponent<Tally>();
         auto* box = go->addComponent<BoxCollider>();
         switch (i % 4) {
-        case 0: box->isTrigger = true; break;
+        case 0:
+            box->isTrigger = true;
+            break;
         case 1: {
             auto* rb = go->addComponent<Rigidbody>();
             rb->useGravity = false;
@@ -88,7 +90,8 @@ void buildScene(int n) {
             go->addComponent<Pace>()->body = rb;
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
 }
@@ -97,7 +100,8 @@ void BM_Tick(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Engine engine;
     buildScene(n);
-    for (int i = 0; i < 10; ++i) engine.tick(Time::kFixedDeltaTime);
+    for (int i = 0; i < 10; ++i)
+        engine.tick(Time::kFixedDeltaTime);
 
     double physicsUs = 0, updateUs = 0;
     double pairs = 0;

@@ -28,9 +28,13 @@ Bounds Collider::bounds() const {
     return physics::worldBounds(physics::toWorld(shape, transform()));
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject().getComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    return gameObject().getComponentInParent<Rigidbody>();
+}
 
-void Collider::onEnable() { gameObject().engine().physics().add(*this); }
+void Collider::onEnable() {
+    gameObject().engine().physics().add(*this);
+}
 
 void Collider::onDisable() {
     if (world_) world_->remove(*this);

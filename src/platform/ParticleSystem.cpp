@@ -22,7 +22,9 @@ void ParticleSystem::play() {
     elapsed_ = 0;
 }
 
-void ParticleSystem::stop() { playing_ = false; }
+void ParticleSystem::stop() {
+    playing_ = false;
+}
 
 void ParticleSystem::onEnable() {
     gameObject().engine().physics().add(*this);

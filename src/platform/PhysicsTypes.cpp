@@ -10,7 +10,9 @@
 namespace vh {
 
 void registerPhysicsTypes() {
-    TypeRegistry::addBase<Collider>().field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
+    TypeRegistry::addBase<Collider>()
+        .field("isTrigger", &Collider::isTrigger)
+        .field("center", &Collider::center);
     TypeRegistry::add<BoxCollider>().base<Collider>().field("size", &BoxCollider::size);
     TypeRegistry::add<SphereCollider>().base<Collider>().field("radius", &SphereCollider::radius);
     TypeRegistry::add<MeshCollider>()

@@ -49,10 +49,14 @@ int colliderGroup(bool trigger, bool body) {
 
 int colliderMask(int group) {
     switch (group) {
-    case kSolid: return kTriggerBody | kParticles;
-    case kTrigger: return kSolidBody | kTriggerBody | kParticles;
-    case kSolidBody: return kTrigger | kTriggerBody | kParticles;
-    default: return kSolid | kTrigger | kSolidBody | kTriggerBody | kParticles;
+    case kSolid:
+        return kTriggerBody | kParticles;
+    case kTrigger:
+        return kSolidBody | kTriggerBody | kParticles;
+    case kSolidBody:
+        return kTrigger | kTriggerBody | kParticles;
+    default:
+        return kSolid | kTrigger | kSolidBody | kTriggerBody | kParticles;
     }
 }
 
@@ -106,7 +110,9 @@ struct Watch {
     LocalShape local;
 };
 
-Entry& entryOf(const btCollisionObject* o) { return *static_cast<Entry*>(o->getUserPointer()); }
+Entry& entryOf(const btCollisionObject* o) {
+    return *static_cast<Entry*>(o->getUserPointer());
+}
 
 // Whether a candidate pair could report this step; the narrow phase only runs for those.
 bool mayReport(const Entry& a, const Entry& b) {
@@ -167,7 +173,8 @@ private:
         if (pair.m_algorithm) {
             self.manifolds_.resize(0);
             pair.m_algorithm->getAllContactManifolds(self.manifolds_);
-            for (int i = 0; i < self.manifolds_.size(); ++i) self.manifolds_[i]->clearManifold();
+            for (int i = 0; i < self.manifolds_.size(); ++i)
+                self.manifolds_[i]->clearManifold();
         }
         btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
         if (!pair.m_algorithm) return;
@@ -194,7 +201,9 @@ private:
     btManifoldArray manifolds_;
 };
 
-btVector3 bt(Vector3 v) { return {v.x, v.y, v.z}; }
+btVector3 bt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
 
 } // namespace
 
@@ -400,10 +409,18 @@ size_t PhysicsWorld::colliderCount() const {
     return static_cast<size_t>(std::count_if(impl_->entries.begin(), impl_->entries.end(),
                                              [](auto& e) { return e->collider != nullptr; }));
 }
-size_t PhysicsWorld::particleSystemCount() const { return impl_->entries.size() - colliderCount(); }
-size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
-size_t PhysicsWorld::triggerPairCount() const { return impl_->lastTriggerPairs; }
-size_t PhysicsWorld::particleContactCount() const { return impl_->lastParticleContacts; }
+size_t PhysicsWorld::particleSystemCount() const {
+    return impl_->entries.size() - colliderCount();
+}
+size_t PhysicsWorld::bodyCount() const {
+    return impl_->bodies.size();
+}
+size_t PhysicsWorld::triggerPairCount() const {
+    return impl_->lastTriggerPairs;
+}
+size_t PhysicsWorld::particleContactCount() const {
+    return impl_->lastParticleContacts;
+}
 
 void PhysicsWorld::add(Collider& collider) {
     if (collider.world_) return;
@@ -469,7 +486,8 @@ template <class F> void forEachReceiver(const Entry& e, F&& f) {
 void PhysicsWorld::step(float dt) {
     Impl& w = *impl_;
     w.integrate(dt);
-    for (Watch& h : w.watches) w.sync(h);
+    for (Watch& h : w.watches)
+        w.sync(h);
 
     w.dispatcher.triggers.clear();
     w.dispatcher.particles.clear();
@@ -505,8 +523,12 @@ void PhysicsWorld::step(float dt) {
     auto report = [&](const std::vector<Touch>& list, TriggerPhase phase) {
         for (const Touch& t : list) {
             Ref<Collider> a(t.a->collider), b(t.b->collider);
-            forEachReceiver(*t.a, [&](GameObject& go) { triggerReports.push_back({Ref<GameObject>(go), b, phase}); });
-            forEachReceiver(*t.b, [&](GameObject& go) { triggerReports.push_back({Ref<GameObject>(go), a, phase}); });
+            forEachReceiver(*t.a, [&](GameObject& go) {
+                triggerReports.push_back({Ref<GameObject>(go), b, phase});
+            });
+            forEachReceiver(*t.b, [&](GameObject& go) {
+                triggerReports.push_back({Ref<GameObject>(go), a, phase});
+            });
         }
     };
     report(enters, TriggerPhase::Enter);
@@ -523,7 +545,9 @@ void PhysicsWorld::step(float dt) {
         Ref<GameObject> systemObject(t.a->system->gameObject());
         Ref<GameObject> colliderObject(t.b->collider->gameObject());
         particleReports.push_back({systemObject, colliderObject});
-        forEachReceiver(*t.b, [&](GameObject& go) { particleReports.push_back({Ref<GameObject>(go), systemObject}); });
+        forEachReceiver(*t.b, [&](GameObject& go) {
+            particleReports.push_back({Ref<GameObject>(go), systemObject});
+        });
     }
 
     for (Watch& h : w.watches) {

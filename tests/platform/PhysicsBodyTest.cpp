@@ -18,7 +18,8 @@ void expectVec(Vector3 a, Vector3 b, float eps = 1e-4f) {
 class PhysicsBodies : public PhysicsScene {
 protected:
     void steps(int n) {
-        for (int i = 0; i < n; ++i) step();
+        for (int i = 0; i < n; ++i)
+            step();
     }
 };
 
@@ -61,10 +62,17 @@ TEST_F(PhysicsBodies, FrozenAxesAndKinematicBodiesStayPut) {
     } cases[] = {
         {"free", C::None, false, {1, 1 - 9.81f * 0.02f * 0.02f * 1275, 1}, {1, 1 - 9.81f, 1}},
         {"y frozen", C::FreezePositionY, false, {1, 0, 1}, {1, 0, 1}},
-        {"x and z frozen", C::FreezePositionX | C::FreezePositionZ, false,
-         {0, 1 - 9.81f * 0.02f * 0.02f * 1275, 0}, {0, 1 - 9.81f, 0}},
+        {"x and z frozen",
+         C::FreezePositionX | C::FreezePositionZ,
+         false,
+         {0, 1 - 9.81f * 0.02f * 0.02f * 1275, 0},
+         {0, 1 - 9.81f, 0}},
         {"all frozen", C::FreezeAll, false, {0, 0, 0}, {0, 0, 0}},
-        {"rotation frozen only", C::FreezeRotation, false, {1, 1 - 9.81f * 0.02f * 0.02f * 1275, 1}, {1, 1 - 9.81f, 1}},
+        {"rotation frozen only",
+         C::FreezeRotation,
+         false,
+         {1, 1 - 9.81f * 0.02f * 0.02f * 1275, 1},
+         {1, 1 - 9.81f, 1}},
         {"kinematic", C::None, true, {0, 0, 0}, {1, 1, 1}},
     };
     for (const Case& c : cases) {
@@ -142,14 +150,16 @@ TEST(PhysicsTypes, DataNamesTheFieldsAndConstraints) {
         {"MeshCollider", {"isTrigger", "center", "meshCenter", "meshSize"}},
         {"Rigidbody", {"velocity", "useGravity", "isKinematic", "constraints"}},
         {"ParticleSystem",
-         {"collision", "collisionCenter", "collisionSize", "collidesWithTriggers", "playOnAwake", "duration"}},
+         {"collision", "collisionCenter", "collisionSize", "collidesWithTriggers", "playOnAwake",
+          "duration"}},
     };
     for (const Case& c : cases) {
         const TypeInfo* info = TypeRegistry::find(c.type);
         ASSERT_NE(info, nullptr) << c.type;
         ASSERT_TRUE(info->create) << c.type;
         EXPECT_EQ(info->fields.size(), c.fields.size()) << c.type;
-        for (const char* f : c.fields) EXPECT_NE(info->field(f), nullptr) << c.type << "." << f;
+        for (const char* f : c.fields)
+            EXPECT_NE(info->field(f), nullptr) << c.type << "." << f;
     }
     ASSERT_NE(TypeRegistry::find("Collider"), nullptr);
     EXPECT_FALSE(TypeRegistry::find("Collider")->create);

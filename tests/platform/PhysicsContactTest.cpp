@@ -84,7 +84,8 @@ TEST_F(PhysicsContacts, LeavingTheWorldDropsPairsWithoutExit) {
          [](GameObject* blade, GameObject*) { Object::destroyImmediate(blade->getComponent<Collider>()); }},
         {"object deactivated", [](GameObject* blade, GameObject*) { blade->setActive(false); }},
         {"parent deactivated", [](GameObject*, GameObject* holder) { holder->setActive(false); }},
-        {"collider disabled", [](GameObject* blade, GameObject*) { blade->getComponent<Collider>()->setEnabled(false); }},
+        {"collider disabled",
+         [](GameObject* blade, GameObject*) { blade->getComponent<Collider>()->setEnabled(false); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,7 +98,8 @@ TEST_F(PhysicsContacts, LeavingTheWorldDropsPairsWithoutExit) {
         ASSERT_EQ(step(), (Heard{"Hero enter Blade", "Blade enter Hero"}));
         c.leave(blade, holder);
         for (int i = 0; i < 3; ++i)
-            for (const std::string& line : step()) EXPECT_EQ(line.find("exit"), std::string::npos) << line;
+            for (const std::string& line : step())
+                EXPECT_EQ(line.find("exit"), std::string::npos) << line;
         Object::destroyImmediate(hero);
         Object::destroyImmediate(holder);
     }
@@ -129,12 +131,13 @@ TEST_F(PhysicsContacts, ReportsFollowCreationOrderThenAttachOrder) {
     box(hero);
     body(hero);
 
-    Heard expected{"T1 enter Hero",      "Hero enter T1", "Multi enter Hero", "Hero enter Multi#0",
-                 "Multi enter Hero",   "Hero enter Multi#1", "T3 enter Hero", "Hero enter T3"};
+    Heard expected{"T1 enter Hero",    "Hero enter T1",      "Multi enter Hero", "Hero enter Multi#0",
+                   "Multi enter Hero", "Hero enter Multi#1", "T3 enter Hero",    "Hero enter T3"};
     EXPECT_EQ(step(), expected);
     hero->transform().setPosition({50, 0, 0});
     Heard exits;
-    for (std::string line : expected) exits.push_back(line.replace(line.find("enter"), 5, "exit"));
+    for (std::string line : expected)
+        exits.push_back(line.replace(line.find("enter"), 5, "exit"));
     EXPECT_EQ(step(), exits);
 }
 
@@ -154,8 +157,10 @@ TEST_F(PhysicsContacts, TouchingCountsAndAGapDoesNot) {
         GameObject* a = object("A");
         box(a, true);
         GameObject* b = object("B", {c.x, 0, 0});
-        if (c.sphere) b->addComponent<SphereCollider>(); // radius 0.5
-        else box(b);
+        if (c.sphere)
+            b->addComponent<SphereCollider>(); // radius 0.5
+        else
+            box(b);
         body(b);
         EXPECT_EQ(step().size(), c.touches ? 2u : 0u);
         Object::destroyImmediate(a);
@@ -168,10 +173,20 @@ TEST_F(PhysicsContacts, ShapesFollowSizeCentreScaleAndRotation) {
         const char* what;
         void (*change)(GameObject* holder, BoxCollider* c);
     } cases[] = {
-        {"size", [](GameObject*, BoxCollider* c) { c->size = {6, 1, 1}; }},
-        {"centre", [](GameObject*, BoxCollider* c) { c->center = {-2.7f, 0, 0}; }},
-        {"parent scale", [](GameObject* holder, BoxCollider*) { holder->transform().setLocalScale({6, 1, 1}); }},
-        {"parent rotation", [](GameObject* holder, BoxCollider* c) {
+        {"size",
+         [](GameObject*, BoxCollider* c) {
+             c->size = {6, 1, 1};
+         }},
+        {"centre",
+         [](GameObject*, BoxCollider* c) {
+             c->center = {-2.7f, 0, 0};
+         }},
+        {"parent scale",
+         [](GameObject* holder, BoxCollider*) {
+             holder->transform().setLocalScale({6, 1, 1});
+         }},
+        {"parent rotation",
+         [](GameObject* holder, BoxCollider* c) {
              c->size = {1, 1, 6};
              holder->transform().setLocalEulerAngles({0, 90, 0});
          }},

@@ -38,7 +38,8 @@ TEST_F(PhysicsParticles, WhichCollidersTheParticlesHit) {
         bool hits;
     } cases[] = {
         {"solid scenery", [](GameObject*, ParticleSystem*, BoxCollider*) {}, true},
-        {"trigger, not asked for", [](GameObject*, ParticleSystem*, BoxCollider* t) { t->isTrigger = true; }, false},
+        {"trigger, not asked for", [](GameObject*, ParticleSystem*, BoxCollider* t) { t->isTrigger = true; },
+         false},
         {"trigger, asked for",
          [](GameObject*, ParticleSystem* ps, BoxCollider* t) {
              t->isTrigger = true;
@@ -50,8 +51,10 @@ TEST_F(PhysicsParticles, WhichCollidersTheParticlesHit) {
              t->transform().setParent(&fire->transform(), true);
          },
          false},
-        {"collision off", [](GameObject*, ParticleSystem* ps, BoxCollider*) { ps->collision = false; }, false},
-        {"disabled collider", [](GameObject*, ParticleSystem*, BoxCollider* t) { t->setEnabled(false); }, false},
+        {"collision off", [](GameObject*, ParticleSystem* ps, BoxCollider*) { ps->collision = false; },
+         false},
+        {"disabled collider", [](GameObject*, ParticleSystem*, BoxCollider* t) { t->setEnabled(false); },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -82,7 +85,8 @@ TEST_F(PhysicsParticles, PlaysOnActivationForItsDuration) {
     fire->setActive(true);
     EXPECT_TRUE(ps->isPlaying());
     int hits = 0;
-    for (int i = 0; i < 10; ++i) hits += static_cast<int>(step().size()) / 2;
+    for (int i = 0; i < 10; ++i)
+        hits += static_cast<int>(step().size()) / 2;
     EXPECT_EQ(hits, 5);
     EXPECT_FALSE(ps->isPlaying());
 
