@@ -21,8 +21,8 @@ public:
     Collider(const Collider& other);
     ~Collider() override;
 
-    // A trigger reports contacts; with no collision response in this engine every collider only
-    // reports, and the flag decides which pairs do (at least one trigger per pair).
+    // A pair of colliders reports only when at least one of them is a trigger. Solid colliders do
+    // not block anything either: there is no collision response (see Rigidbody.h).
     bool isTrigger = false;
     // Offset of the shape from the object's origin, in local units.
     Vector3 center{0, 0, 0};

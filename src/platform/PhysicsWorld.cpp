@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace vh {
@@ -135,9 +136,6 @@ struct PairIdHash {
         return static_cast<size_t>(p.a * 0x9E3779B97F4A7C15ull ^ (p.b + 0x632BE59BD9B4E019ull + (p.a << 6)));
     }
 };
-struct PairRecord {
-    SortKey ka, kb;
-};
 
 struct Touch {
     Entry* a;
@@ -224,7 +222,7 @@ struct PhysicsWorld::Impl {
     uint64_t bodyEpoch = 1;
     uint64_t nextRegistration = 1;
 
-    std::unordered_map<PairId, PairRecord, PairIdHash> previous;
+    std::unordered_set<PairId, PairIdHash> previous; // trigger pairs touching in the last step
     size_t lastTriggerPairs = 0;
     size_t lastParticleContacts = 0;
 
@@ -499,14 +497,14 @@ void PhysicsWorld::step(float dt) {
     std::vector<Touch>& touching = w.dispatcher.triggers;
     std::sort(touching.begin(), touching.end(), touchLess);
     std::vector<Touch> enters, stays, exits;
-    std::unordered_map<PairId, PairRecord, PairIdHash> current;
+    std::unordered_set<PairId, PairIdHash> current;
     current.reserve(touching.size());
     for (const Touch& t : touching) {
         PairId id{t.a->registration, t.b->registration};
         (w.previous.count(id) ? stays : enters).push_back(t);
-        current.emplace(id, PairRecord{t.a->key, t.b->key});
+        current.insert(id);
     }
-    for (const auto& [id, record] : w.previous) {
+    for (const PairId& id : w.previous) {
         if (current.count(id)) continue;
         auto a = w.byRegistration.find(id.a);
         auto b = w.byRegistration.find(id.b);

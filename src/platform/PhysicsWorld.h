@@ -11,7 +11,8 @@
 //      body (on its object or an ancestor); two colliders of the same body never report. Each
 //      report goes to the collider's object and, when that is a different object, to its rigid
 //      body's object; the other side hears the mirror report. A collider that is destroyed,
-//      disabled or deactivated drops its pairs without an exit.
+//      disabled or deactivated drops its pairs without an exit; a pair that stops qualifying while
+//      the shapes still overlap (trigger flag cleared, body removed) exits.
 //   5. Each playing particle system with collision on reports one contact per overlapping collider
 //      (triggers only when it collides with triggers), except colliders of its own object and its
 //      descendants: to the system's object, to the collider's object and to the collider's body's
