@@ -1,9 +1,572 @@
 #include "platform/PhysicsWorld.h"
 
+#include "platform/Collider.h"
+#include "platform/Engine.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Rigidbody.h"
+#include "platform/internal/PhysicsOrder.h"
+#include "platform/internal/PhysicsShape.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <atomic>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
 namespace vh {
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {}
-PhysicsWorld::~PhysicsWorld() = default;
-void PhysicsWorld::step(float) {}
+namespace physics {
+uint64_t nextSerial() {
+    static std::atomic<uint64_t> counter{0};
+    return ++counter;
+}
+} // namespace physics
+
+namespace {
+
+using physics::LocalShape;
+using physics::ShapeKind;
+using physics::WorldShape;
+
+// Overlaps within this distance count as touching (float noise on faces that meet exactly).
+constexpr btScalar kTouchTolerance = 1e-4f;
+
+// Broadphase groups: a pair only becomes a candidate when it could ever report, so solid colliders
+// without bodies (scenery) never pair with each other.
+enum Group : int {
+    kSolid = 1 << 0,
+    kTrigger = 1 << 1,
+    kSolidBody = 1 << 2,
+    kTriggerBody = 1 << 3,
+    kParticles = 1 << 4,
+};
+
+int colliderGroup(bool trigger, bool body) {
+    if (trigger) return body ? kTriggerBody : kTrigger;
+    return body ? kSolidBody : kSolid;
+}
+
+int colliderMask(int group) {
+    switch (group) {
+    case kSolid:
+        return kTriggerBody | kParticles;
+    case kTrigger:
+        return kSolidBody | kTriggerBody | kParticles;
+    case kSolidBody:
+        return kTrigger | kTriggerBody | kParticles;
+    default:
+        return kSolid | kTrigger | kSolidBody | kTriggerBody | kParticles;
+    }
+}
+
+int particleMask(bool withTriggers) {
+    return kSolid | kSolidBody | (withTriggers ? kTrigger | kTriggerBody : 0);
+}
+
+struct SortKey {
+    uint64_t object = 0; // the owner's creation number
+    uint64_t serial = 0; // the component's own number, in attach order within one object
+    friend auto operator<=>(const SortKey&, const SortKey&) = default;
+};
+
+// The world's record of one collider or particle system.
+struct Entry {
+    Collider* collider = nullptr;
+    ParticleSystem* system = nullptr;
+    uint64_t registration = 0; // unique per registration: a re-enabled collider starts afresh
+    SortKey key;
+    size_t slot = 0;
+
+    btCollisionObject object;
+    std::unique_ptr<btCollisionShape> shape;
+    Vector3 halfExtents{-1};
+    float radius = -1;
+    int group = 0; // 0: not in the broadphase
+    int mask = 0;
+
+    // Flags as of the last sync, read by the pair filter.
+    bool trigger = false;
+    Rigidbody* body = nullptr;
+    bool emitting = false;
+    bool withTriggers = false;
+
+    bool isParticles() const { return system != nullptr; }
+};
+
+// What the per-step scan reads for every entry, packed side by side so that an untouched collider
+// costs little more than a look at its transform and its fields.
+struct Watch {
+    Entry* entry = nullptr;
+    const Transform* transform = nullptr;
+    Collider* collider = nullptr;
+    ParticleSystem* system = nullptr;
+    uint64_t bodyEpoch = 0;
+    uint32_t transformCount = 0;
+    bool synced = false;
+    bool trigger = false;
+    bool emitting = false;
+    bool withTriggers = false;
+    LocalShape local;
+};
+
+Entry& entryOf(const btCollisionObject* o) {
+    return *static_cast<Entry*>(o->getUserPointer());
+}
+
+// Whether a candidate pair could report this step; the narrow phase only runs for those.
+bool mayReport(const Entry& a, const Entry& b) {
+    if (a.isParticles() || b.isParticles()) {
+        if (a.isParticles() && b.isParticles()) return false;
+        const Entry& p = a.isParticles() ? a : b;
+        const Entry& c = a.isParticles() ? b : a;
+        if (!p.emitting || (c.trigger && !p.withTriggers)) return false;
+        return !c.collider->transform().isChildOf(p.system->transform());
+    }
+    return (a.trigger || b.trigger) && (a.body || b.body) && a.body != b.body;
+}
+
+struct PairId {
+    uint64_t a, b; // registrations, lower sort key first
+    friend bool operator==(const PairId&, const PairId&) = default;
+};
+struct PairIdHash {
+    size_t operator()(const PairId& p) const {
+        return static_cast<size_t>(p.a * 0x9E3779B97F4A7C15ull ^ (p.b + 0x632BE59BD9B4E019ull + (p.a << 6)));
+    }
+};
+
+struct Touch {
+    Entry* a;
+    Entry* b;
+};
+
+bool touchLess(const Touch& x, const Touch& y) {
+    if (x.a->key != y.a->key) return x.a->key < y.a->key;
+    return x.b->key < y.b->key;
+}
+
+class ContactDispatcher final : public btCollisionDispatcher {
+public:
+    explicit ContactDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
+        setNearCallback(&ContactDispatcher::nearCallback);
+    }
+
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        return mayReport(entryOf(a), entryOf(b));
+    }
+
+    std::vector<Touch> triggers;
+    std::vector<Touch> particles; // a: the system, b: the collider
+
+private:
+    static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info) {
+        auto& self = static_cast<ContactDispatcher&>(dispatcher);
+        auto* oa = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        auto* ob = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if (!self.needsCollision(oa, ob)) return;
+        // Some algorithms keep old points while the shapes stay near; only this step's count.
+        if (pair.m_algorithm) {
+            self.manifolds_.resize(0);
+            pair.m_algorithm->getAllContactManifolds(self.manifolds_);
+            for (int i = 0; i < self.manifolds_.size(); ++i)
+                self.manifolds_[i]->clearManifold();
+        }
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        if (!pair.m_algorithm) return;
+        self.manifolds_.resize(0);
+        pair.m_algorithm->getAllContactManifolds(self.manifolds_);
+        bool touching = false;
+        for (int i = 0; i < self.manifolds_.size() && !touching; ++i) {
+            const btPersistentManifold* m = self.manifolds_[i];
+            for (int k = 0; k < m->getNumContacts() && !touching; ++k)
+                touching = m->getContactPoint(k).getDistance() <= kTouchTolerance;
+        }
+        if (!touching) return;
+        Entry* a = &entryOf(oa);
+        Entry* b = &entryOf(ob);
+        if (a->isParticles() || b->isParticles()) {
+            if (b->isParticles()) std::swap(a, b);
+            self.particles.push_back({a, b});
+        } else {
+            if (b->key < a->key) std::swap(a, b);
+            self.triggers.push_back({a, b});
+        }
+    }
+
+    btManifoldArray manifolds_;
+};
+
+btVector3 bt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+
+} // namespace
+
+struct PhysicsWorld::Impl {
+    btDefaultCollisionConfiguration config;
+    ContactDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world{&dispatcher, &broadphase, &config};
+
+    // Same slots in both.
+    std::vector<std::unique_ptr<Entry>> entries;
+    std::vector<Watch> watches;
+    std::unordered_map<uint64_t, Entry*> byRegistration;
+
+    std::vector<Rigidbody*> bodies;
+    std::unordered_map<const GameObject*, Rigidbody*> bodyOf;
+    // Grows whenever a rigid body joins or leaves, so colliders look for their body again.
+    uint64_t bodyEpoch = 1;
+    uint64_t nextRegistration = 1;
+
+    std::unordered_set<PairId, PairIdHash> previous; // trigger pairs touching in the last step
+    size_t lastTriggerPairs = 0;
+    size_t lastParticleContacts = 0;
+
+    ~Impl() {
+        for (auto& e : entries)
+            if (e->group) world.removeCollisionObject(&e->object);
+    }
+
+    Entry& insert(Component& c, uint64_t serial, Collider* collider, ParticleSystem* system) {
+        auto e = std::make_unique<Entry>();
+        e->collider = collider;
+        e->system = system;
+        e->registration = nextRegistration++;
+        e->key = {c.gameObject().creationIndex(), serial};
+        e->slot = entries.size();
+        e->object.setUserPointer(e.get());
+        e->object.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        Watch w;
+        w.entry = e.get();
+        w.transform = &c.transform();
+        w.collider = collider;
+        w.system = system;
+        watches.push_back(w);
+        Entry& ref = *e;
+        byRegistration[ref.registration] = &ref;
+        entries.push_back(std::move(e));
+        return ref;
+    }
+
+    void erase(Entry& e) {
+        if (e.group) world.removeCollisionObject(&e.object);
+        byRegistration.erase(e.registration);
+        size_t slot = e.slot;
+        if (slot != entries.size() - 1) {
+            entries[slot] = std::move(entries.back());
+            watches[slot] = watches.back();
+            entries[slot]->slot = slot;
+        }
+        entries.pop_back();
+        watches.pop_back();
+    }
+
+    void addBody(Rigidbody& b) {
+        bodyOf.try_emplace(&b.gameObject(), &b);
+        bodies.push_back(&b);
+        ++bodyEpoch;
+    }
+
+    void removeBody(Rigidbody& b, size_t slot) {
+        if (slot != bodies.size() - 1) {
+            bodies[slot] = bodies.back();
+            bodies[slot]->slot_ = static_cast<int32_t>(slot);
+        }
+        bodies.pop_back();
+        const GameObject* go = &b.gameObject();
+        if (auto it = bodyOf.find(go); it != bodyOf.end() && it->second == &b) {
+            bodyOf.erase(it);
+            // Another body on the same object takes over, the first attached.
+            for (Rigidbody* other : go->getComponents<Rigidbody>())
+                if (other != &b && other->world_) {
+                    bodyOf.emplace(go, other);
+                    break;
+                }
+        }
+        ++bodyEpoch;
+    }
+
+    // The registered body on the object or its nearest ancestor that has one.
+    Rigidbody* bodyAbove(const Transform* t) const {
+        if (bodyOf.empty()) return nullptr;
+        for (; t; t = t->parent())
+            if (auto it = bodyOf.find(&t->gameObject()); it != bodyOf.end()) return it->second;
+        return nullptr;
+    }
+
+    void integrate(float dt) {
+        for (Rigidbody* b : bodies) {
+            if (b->isKinematic) continue;
+            Vector3 v = b->velocity;
+            if (b->useGravity) v.y += kGravity * dt;
+            if (hasAll(b->constraints, RigidbodyConstraints::FreezePositionX)) v.x = 0;
+            if (hasAll(b->constraints, RigidbodyConstraints::FreezePositionY)) v.y = 0;
+            if (hasAll(b->constraints, RigidbodyConstraints::FreezePositionZ)) v.z = 0;
+            b->velocity = v;
+            if (v == Vector3(0)) continue; // leave still bodies untouched, so their colliders stay cached
+            Transform& t = b->transform();
+            t.setPosition(t.position() + v * dt);
+        }
+    }
+
+    // Returns whether the object (re)joined the broadphase.
+    bool placeInBroadphase(Entry& e, int group, int mask) {
+        if (group == e.group && mask == e.mask) return false;
+        if (e.group) world.removeCollisionObject(&e.object);
+        e.group = group;
+        e.mask = mask;
+        if (group) world.addCollisionObject(&e.object, group, mask);
+        return group != 0;
+    }
+
+    void sync(Watch& h) {
+        LocalShape local;
+        bool trigger = false, emitting = false, withTriggers = false;
+        if (h.collider) {
+            h.collider->localShape(local);
+            trigger = h.collider->isTrigger;
+        } else {
+            local.kind = ShapeKind::Box;
+            local.center = h.system->collisionCenter;
+            local.size = h.system->collisionSize;
+            emitting = h.system->playing_ && h.system->collision;
+            withTriggers = h.system->collidesWithTriggers;
+        }
+        bool moved = !h.synced || h.transform->changeCount() != h.transformCount;
+        bool reshaped = moved || !(local == h.local);
+        bool rebody = h.collider && (moved || h.bodyEpoch != bodyEpoch);
+        if (!reshaped && !rebody && trigger == h.trigger && emitting == h.emitting &&
+            withTriggers == h.withTriggers)
+            return;
+
+        Entry& e = *h.entry;
+        if (reshaped) {
+            WorldShape w = physics::toWorld(local, *h.transform);
+            h.transformCount = h.transform->changeCount();
+            h.local = local;
+            if (!e.shape || w.halfExtents != e.halfExtents || w.radius != e.radius) {
+                std::unique_ptr<btCollisionShape> shape;
+                if (w.kind == ShapeKind::Box) {
+                    auto box = std::make_unique<btBoxShape>(bt(w.halfExtents));
+                    // Box tests here are exact; a margin would only blur thin boxes.
+                    box->setMargin(0);
+                    shape = std::move(box);
+                } else {
+                    shape = std::make_unique<btSphereShape>(w.radius);
+                }
+                e.object.setCollisionShape(shape.get());
+                e.shape = std::move(shape);
+                e.halfExtents = w.halfExtents;
+                e.radius = w.radius;
+            }
+            btQuaternion q(w.rotation.x, w.rotation.y, w.rotation.z, w.rotation.w);
+            e.object.setWorldTransform(btTransform(q, bt(w.center)));
+        }
+        h.trigger = e.trigger = trigger;
+        h.emitting = e.emitting = emitting;
+        h.withTriggers = e.withTriggers = withTriggers;
+        bool joined;
+        if (h.collider) {
+            if (rebody) {
+                e.body = bodyAbove(h.transform);
+                h.bodyEpoch = bodyEpoch;
+            }
+            int group = colliderGroup(trigger, e.body != nullptr);
+            joined = placeInBroadphase(e, group, colliderMask(group));
+        } else {
+            joined = placeInBroadphase(e, emitting ? kParticles : 0, particleMask(withTriggers));
+        }
+        if (e.group && (reshaped || joined)) world.updateSingleAabb(&e.object);
+        h.synced = true;
+    }
+};
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& e : impl_->entries) {
+        if (e->collider) {
+            e->collider->world_ = nullptr;
+            e->collider->entry_ = nullptr;
+        } else {
+            e->system->world_ = nullptr;
+            e->system->entry_ = nullptr;
+        }
+    }
+    for (Rigidbody* b : impl_->bodies) {
+        b->world_ = nullptr;
+        b->slot_ = -1;
+    }
+}
+
+size_t PhysicsWorld::colliderCount() const {
+    return static_cast<size_t>(std::count_if(impl_->entries.begin(), impl_->entries.end(),
+                                             [](auto& e) { return e->collider != nullptr; }));
+}
+size_t PhysicsWorld::particleSystemCount() const {
+    return impl_->entries.size() - colliderCount();
+}
+size_t PhysicsWorld::bodyCount() const {
+    return impl_->bodies.size();
+}
+size_t PhysicsWorld::triggerPairCount() const {
+    return impl_->lastTriggerPairs;
+}
+size_t PhysicsWorld::particleContactCount() const {
+    return impl_->lastParticleContacts;
+}
+
+void PhysicsWorld::add(Collider& collider) {
+    if (collider.world_) return;
+    Entry& e = impl_->insert(collider, collider.serial(), &collider, nullptr);
+    collider.world_ = this;
+    collider.entry_ = &e;
+}
+
+void PhysicsWorld::remove(Collider& collider) {
+    if (collider.world_ != this) return;
+    impl_->erase(*static_cast<Entry*>(collider.entry_));
+    collider.world_ = nullptr;
+    collider.entry_ = nullptr;
+}
+
+void PhysicsWorld::add(ParticleSystem& system) {
+    if (system.world_) return;
+    Entry& e = impl_->insert(system, system.serial(), nullptr, &system);
+    system.world_ = this;
+    system.entry_ = &e;
+}
+
+void PhysicsWorld::remove(ParticleSystem& system) {
+    if (system.world_ != this) return;
+    impl_->erase(*static_cast<Entry*>(system.entry_));
+    system.world_ = nullptr;
+    system.entry_ = nullptr;
+}
+
+void PhysicsWorld::add(Rigidbody& body) {
+    if (body.world_) return;
+    body.world_ = this;
+    body.slot_ = static_cast<int32_t>(impl_->bodies.size());
+    impl_->addBody(body);
+}
+
+void PhysicsWorld::remove(Rigidbody& body) {
+    if (body.world_ != this) return;
+    impl_->removeBody(body, static_cast<size_t>(body.slot_));
+    body.world_ = nullptr;
+    body.slot_ = -1;
+}
+
+namespace {
+struct TriggerReport {
+    Ref<GameObject> receiver;
+    Ref<Collider> other;
+    TriggerPhase phase;
+};
+struct ParticleReport {
+    Ref<GameObject> receiver;
+    Ref<GameObject> other;
+};
+
+// The collider's object, then its body's object when that is another one.
+template <class F> void forEachReceiver(const Entry& e, F&& f) {
+    GameObject& own = e.collider->gameObject();
+    f(own);
+    if (e.body && &e.body->gameObject() != &own) f(e.body->gameObject());
+}
+} // namespace
+
+void PhysicsWorld::step(float dt) {
+    Impl& w = *impl_;
+    w.integrate(dt);
+    for (Watch& h : w.watches)
+        w.sync(h);
+
+    w.dispatcher.triggers.clear();
+    w.dispatcher.particles.clear();
+    w.world.computeOverlappingPairs();
+    w.dispatcher.dispatchAllCollisionPairs(w.broadphase.getOverlappingPairCache(), w.world.getDispatchInfo(),
+                                           &w.dispatcher);
+
+    // Trigger pairs: compare with the previous step.
+    std::vector<Touch>& touching = w.dispatcher.triggers;
+    std::sort(touching.begin(), touching.end(), touchLess);
+    std::vector<Touch> enters, stays, exits;
+    std::unordered_set<PairId, PairIdHash> current;
+    current.reserve(touching.size());
+    for (const Touch& t : touching) {
+        PairId id{t.a->registration, t.b->registration};
+        (w.previous.count(id) ? stays : enters).push_back(t);
+        current.insert(id);
+    }
+    for (const PairId& id : w.previous) {
+        if (current.count(id)) continue;
+        auto a = w.byRegistration.find(id.a);
+        auto b = w.byRegistration.find(id.b);
+        // A side that left the world took its pairs with it, silently.
+        if (a == w.byRegistration.end() || b == w.byRegistration.end()) continue;
+        exits.push_back({a->second, b->second});
+    }
+    std::sort(exits.begin(), exits.end(), touchLess);
+    w.previous.swap(current);
+    w.lastTriggerPairs = touching.size();
+
+    std::vector<TriggerReport> triggerReports;
+    triggerReports.reserve((enters.size() + stays.size() + exits.size()) * 2);
+    auto report = [&](const std::vector<Touch>& list, TriggerPhase phase) {
+        for (const Touch& t : list) {
+            Ref<Collider> a(t.a->collider), b(t.b->collider);
+            forEachReceiver(*t.a, [&](GameObject& go) {
+                triggerReports.push_back({Ref<GameObject>(go), b, phase});
+            });
+            forEachReceiver(*t.b, [&](GameObject& go) {
+                triggerReports.push_back({Ref<GameObject>(go), a, phase});
+            });
+        }
+    };
+    report(enters, TriggerPhase::Enter);
+    report(stays, TriggerPhase::Stay);
+    report(exits, TriggerPhase::Exit);
+
+    // Particle contacts: every step while they overlap.
+    std::vector<Touch>& hits = w.dispatcher.particles;
+    std::sort(hits.begin(), hits.end(), touchLess);
+    w.lastParticleContacts = hits.size();
+    std::vector<ParticleReport> particleReports;
+    particleReports.reserve(hits.size() * 2);
+    for (const Touch& t : hits) {
+        Ref<GameObject> systemObject(t.a->system->gameObject());
+        Ref<GameObject> colliderObject(t.b->collider->gameObject());
+        particleReports.push_back({systemObject, colliderObject});
+        forEachReceiver(*t.b, [&](GameObject& go) {
+            particleReports.push_back({Ref<GameObject>(go), systemObject});
+        });
+    }
+
+    for (Watch& h : w.watches) {
+        ParticleSystem* s = h.system;
+        if (!s || !s->playing_) continue;
+        s->elapsed_ += dt;
+        // The tolerance keeps a duration of five steps at five despite float sums.
+        if (s->duration > 0 && s->elapsed_ + 1e-5f >= s->duration) s->playing_ = false;
+    }
+
+    // Delivery: callbacks may destroy what later reports name, so every handle is resolved again.
+    for (const TriggerReport& r : triggerReports) {
+        GameObject* receiver = r.receiver.get();
+        Collider* other = r.other.get();
+        if (receiver && other) engine_.sendTrigger(*receiver, *other, r.phase);
+    }
+    for (const ParticleReport& r : particleReports) {
+        GameObject* receiver = r.receiver.get();
+        GameObject* other = r.other.get();
+        if (receiver && other) engine_.sendParticleCollision(*receiver, *other);
+    }
+}
 
 } // namespace vh

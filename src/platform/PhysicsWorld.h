@@ -1,22 +1,67 @@
 #pragma once
-// Contact detection for colliders and particle systems (Bullet collision world). Used by the engine's
-// fixed step; game code talks to Collider, Rigidbody and ParticleSystem instead.
+// Contact detection for colliders and particle systems (a Bullet collision world, no dynamics). Used
+// by the engine's fixed step; game code talks to Collider, Rigidbody and ParticleSystem instead.
+//
+// One step:
+//   1. Non-kinematic rigid bodies integrate velocity (and gravity) into their transforms.
+//   2. Colliders and particle boxes whose transform, shape or flags changed are brought up to date.
+//   3. Detection finds the pairs that touch or overlap.
+//   4. Trigger pairs are compared with the previous step to give enter, stay and exit. A pair
+//      reports only when at least one side is a trigger and at least one side belongs to a rigid
+//      body (on its object or an ancestor); two colliders of the same body never report. Each
+//      report goes to the collider's object and, when that is a different object, to its rigid
+//      body's object; the other side hears the mirror report. A collider that is destroyed,
+//      disabled or deactivated drops its pairs without an exit; a pair that stops qualifying while
+//      the shapes still overlap (trigger flag cleared, body removed) exits.
+//   5. Each playing particle system with collision on reports one contact per overlapping collider
+//      (triggers only when it collides with triggers), except colliders of its own object and its
+//      descendants: to the system's object, to the collider's object and to the collider's body's
+//      object.
+// Reports are ordered by the two sides' creation numbers, never by addresses, and are collected
+// before any is delivered; callbacks may create and destroy anything.
+#include <cstddef>
 #include <memory>
 
 namespace vh {
 
 class Engine;
+class Collider;
+class Rigidbody;
+class ParticleSystem;
 
 class PhysicsWorld {
 public:
+    static constexpr float kGravity = -9.81f;
+
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld();
-    // One fixed step: integrate rigid bodies, detect contacts, then deliver enter/stay/exit and particle
-    // contacts in a stable order.
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
     void step(float dt);
 
+    // Colliders and particle systems in the world, rigid bodies moved by it.
+    size_t colliderCount() const;
+    size_t particleSystemCount() const;
+    size_t bodyCount() const;
+    // Trigger pairs touching and particle contacts found by the last step.
+    size_t triggerPairCount() const;
+    size_t particleContactCount() const;
+
 private:
+    friend class Collider;
+    friend class Rigidbody;
+    friend class ParticleSystem;
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    void add(ParticleSystem& system);
+    void remove(ParticleSystem& system);
+    void add(Rigidbody& body);
+    void remove(Rigidbody& body);
+
+    struct Impl;
     Engine& engine_;
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace vh

@@ -11,6 +11,7 @@ Transform::Transform(const Transform& other)
 void Transform::markDirty() {
     if (dirty_) return; // children of a dirty transform are dirty already
     dirty_ = true;
+    ++changeCount_;
     for (Transform* c : children_) c->markDirty();
 }
 

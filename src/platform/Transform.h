@@ -71,6 +71,10 @@ public:
     const Matrix4& localToWorldMatrix() const;
     Matrix4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
+    // Grows whenever the world pose may have changed (own or an ancestor's move, rotation, scale or
+    // re-parenting). Systems that cache world poses compare it to skip untouched transforms.
+    uint32_t changeCount() const { return changeCount_; }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -85,6 +89,7 @@ private:
     std::vector<Transform*> children_;
 
     mutable bool dirty_ = true;
+    uint32_t changeCount_ = 0;
     mutable Matrix4 world_{1.0f};
     mutable Quaternion worldRotation_{1, 0, 0, 0};
     mutable Vector3 lossyScale_{1, 1, 1};
