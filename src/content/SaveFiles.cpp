@@ -107,7 +107,8 @@ std::optional<std::string> SaveFiles::plainText(std::string_view bytes, std::str
         if (error) *error = "the file is not valid UTF-8 text";
         return std::nullopt;
     }
-    if (LoadFileUtil::isJson(bytes)) return std::string(bytes);
+    bool blank = bytes.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    if (blank || LoadFileUtil::isJson(bytes)) return std::string(bytes);
     return LoadFileUtil::convertMD5(bytes);
 }
 
