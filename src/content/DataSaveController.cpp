@@ -83,7 +83,8 @@ void DataSaveController::start() {
         Image& lot = *lots[i];
         GameObject& line = lot.gameObject();
         SlotRead slot;
-        if (LoadFileUtil::fileExist(LoadFileUtil::kSaveDir, loadFileName[i])) slot = SaveFiles::read(loadFileName[i]);
+        if (LoadFileUtil::fileExist(LoadFileUtil::kSaveDir, loadFileName[i]))
+            slot = SaveFiles::read(loadFileName[i]);
         if (slot.usable()) {
             lot.sprite = EnemyTextModuleCache::getCommonSpriteByPath(avatar(slot.save.roleId));
             setText(line, "Pro", profession(slot.save.roleId));

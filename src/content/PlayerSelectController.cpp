@@ -70,11 +70,12 @@ void PlayerSelectController::checkDetail(int type) {
         checkTraget = animatorOf(model);
         if (!checkTraget) return;
         setLight(*model, true);
-        setText(basicInfoText, type == 2 ? Constant::HERO_MAGIC_BASIC_INFO : Constant::HERO_STALKER_BASIC_INFO);
+        setText(basicInfoText,
+                type == 2 ? Constant::HERO_MAGIC_BASIC_INFO : Constant::HERO_STALKER_BASIC_INFO);
         setText(bgText, type == 2 ? Constant::HERO_MAGIC_BG_INFO : Constant::HERO_STALKER_BG_INFO);
         if (basicIcon)
-            basicIcon->sprite = EnemyTextModuleCache::getCommonSpriteByPath(type == 2 ? "sprite/wizard_avatar"
-                                                                                      : "sprite/stalker_avatar");
+            basicIcon->sprite = EnemyTextModuleCache::getCommonSpriteByPath(
+                type == 2 ? "sprite/wizard_avatar" : "sprite/stalker_avatar");
         roleId = type;
         walkTime = 1;
         orginalPosition = model->transform().position();
@@ -158,7 +159,8 @@ void PlayerSelectController::finishWalkOut(GameObject& model) {
         checkTraget = animatorOf(arthur);
         if (checkTraget) checkTraget->play("arthur_attack_01");
         if (arthur) setLight(*arthur, true);
-        if (Animator* escort = animatorOf(arya); escort && escort->getBool(kWalk)) escort->setBool(kWalk, false);
+        if (Animator* escort = animatorOf(arya); escort && escort->getBool(kWalk))
+            escort->setBool(kWalk, false);
         return;
     }
     checkTraget->setBool(kWalk, false);

@@ -51,7 +51,8 @@ GameObject* CommonParticleUtil::produceBloodSwordParticle(Transform* swordTransf
     return go;
 }
 
-void CommonParticleUtil::produceMagicSheildParticle(int32_t giftlv, Transform* costTransform, float activeTime) {
+void CommonParticleUtil::produceMagicSheildParticle(int32_t giftlv, Transform* costTransform,
+                                                    float activeTime) {
     if (!costTransform) return;
     struct Ball {
         const char* path;

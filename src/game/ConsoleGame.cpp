@@ -85,7 +85,8 @@ void items(const char* path, Dictionary<int32_t, LoadItemVO>& field,
     ConsolePaths::add(
         path, [&field] { return Json(field.values()); },
         [&field, member](const Json& j) {
-            if (!j.is_array()) throw std::invalid_argument(std::string("expected an array, got ") + j.type_name());
+            if (!j.is_array())
+                throw std::invalid_argument(std::string("expected an array, got ") + j.type_name());
             auto list = j.get<std::vector<LoadItemVO>>();
             requireLoadable([&](PlayerSaveVO& s) { s.*member = list; });
             field.clear();
@@ -121,7 +122,8 @@ void fighters(const char* path, Dictionary<int32_t, HeroBaseVO>& field) {
 
 Json skillsJson() {
     Json out = Json::object();
-    BattleCache::skillLv.forEach([&](int32_t key, const std::string& value) { out[std::to_string(key)] = value; });
+    BattleCache::skillLv.forEach(
+        [&](int32_t key, const std::string& value) { out[std::to_string(key)] = value; });
     return out;
 }
 
@@ -219,7 +221,8 @@ void registerFlow() {
             std::string v = j.get<std::string>();
             const auto& names = DataSaveController::loadFileName;
             if (!v.empty() && std::find(names.begin(), names.end(), v) == names.end())
-                throw std::invalid_argument("\"" + v + "\" is not a slot (load.txt, load_2.txt, load_3.txt or \"\")");
+                throw std::invalid_argument("\"" + v +
+                                            "\" is not a slot (load.txt, load_2.txt, load_3.txt or \"\")");
             DataSaveController::loadFile = v;
         });
     flag("isResume", WelcomeAction::isResume);

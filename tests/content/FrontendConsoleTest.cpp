@@ -48,7 +48,8 @@ TEST_F(FrontendConsole, ReadsTheGameState) {
         {"mission", {"1", "1-1"}},
         {"mission.1", "1-1"},
         {"skillLv", Json{{"2", "1:3"}, {"1", "-1:0"}}},
-        {"current_item", Json::array({Json{{"uid", 7}, {"itemId", 5004}, {"itemlv", 2}, {"position", 1}, {"itemStar", 3}}})},
+        {"current_item",
+         Json::array({Json{{"uid", 7}, {"itemId", 5004}, {"itemlv", 2}, {"position", 1}, {"itemStar", 3}}})},
         {"package_list.0.itemId", 5000},
         {"player.limitHP", 2280},
         {"playerPosition", Json{{"x", 1}, {"y", 2}, {"z", 3}}},
@@ -84,13 +85,23 @@ TEST_F(FrontendConsole, WritesChangeTheirField) {
         {"diamond", 12, [] { return BattleCache::diamond == 12; }},
         {"scenceId", 6, [] { return BattleCache::scenceId == 6; }},
         {"wordTimer", 2.5, [] { return BattleCache::wordTimer == 2.5f; }},
-        {"mission", {"1", "2"}, [] { return BattleCache::mission == std::vector<std::string>{"1", "2"}; }},
-        {"player.valueHP", 10, [] { return BattleCache::player.valueHP == 10 && BattleCache::player.limitHP == 2280; }},
+        {"mission",
+         {"1", "2"},
+         [] {
+             return BattleCache::mission == std::vector<std::string>{"1", "2"};
+         }},
+        {"player.valueHP", 10,
+         [] { return BattleCache::player.valueHP == 10 && BattleCache::player.limitHP == 2280; }},
         {"playerPosition.z", -99999, [] { return BattleCache::playerPosition == Vector3(1, 2, -99999); }},
         {"skillLv.2", "3:1", [] { return *BattleCache::skillLv.find(2) == "3:1"; }},
-        {"skillLv", Json{{"3", "2:4"}}, [] { return BattleCache::skillLv.size() == 1 && *BattleCache::skillLv.find(3) == "2:4"; }},
-        {"current_item", Json::array({Json{{"uid", 3}, {"itemId", 5001}, {"itemlv", 4}, {"position", 2}, {"itemStar", 1}}}),
-         [] { return BattleCache::current_item.size() == 1 && BattleCache::current_item.find(3)->itemId == 5001; }},
+        {"skillLv", Json{{"3", "2:4"}},
+         [] { return BattleCache::skillLv.size() == 1 && *BattleCache::skillLv.find(3) == "2:4"; }},
+        {"current_item",
+         Json::array({Json{{"uid", 3}, {"itemId", 5001}, {"itemlv", 4}, {"position", 2}, {"itemStar", 1}}}),
+         [] {
+             return BattleCache::current_item.size() == 1 &&
+                    BattleCache::current_item.find(3)->itemId == 5001;
+         }},
         {"enemies.12.valueHP", 0, [] { return BattleCache::enemiesDic.find(12)->valueHP == 0; }},
         {"roleId", 3, [] { return PlayerSelectController::roleId == 3; }},
         {"slot", "", [] { return DataSaveController::loadFile.empty(); }},
@@ -154,7 +165,8 @@ TEST_F(FrontendConsole, AScriptReadsAndWritesThroughTheConsole) {
         << err.str();
     EXPECT_EQ(BattleCache::gold, 75);
     EXPECT_EQ(console.runScript("set level 99\n"), ConsoleStatus::ScriptError);
-    EXPECT_NE(err.str().find("set level rejected: level 99 is outside 0..30"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("set level rejected: level 99 is outside 0..30"), std::string::npos)
+        << err.str();
     EXPECT_EQ(BattleCache::level, 4);
 }
 

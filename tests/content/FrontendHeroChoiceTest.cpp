@@ -63,7 +63,8 @@ TEST_F(FrontendHeroChoice, ShowingTheWizardOrTheStalker) {
     const Case cases[] = {
         {2, "ZiMo", Constant::HERO_MAGIC_BASIC_INFO, Constant::HERO_MAGIC_BG_INFO, "sprite/wizard_avatar"},
         // Flora's light sits on a hidden child: it is found all the same.
-        {3, "Flora", Constant::HERO_STALKER_BASIC_INFO, Constant::HERO_STALKER_BG_INFO, "sprite/stalker_avatar"},
+        {3, "Flora", Constant::HERO_STALKER_BASIC_INFO, Constant::HERO_STALKER_BG_INFO,
+         "sprite/stalker_avatar"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
@@ -158,7 +159,8 @@ TEST_F(FrontendHeroChoice, ArthurStepsOutOfTheDragonWhileAryaWalksOut) {
     EXPECT_EQ(dragon.transform().localScale(), Vector3(0.35f, 0.35f, 0.35f));
     auto* body = dragon.getComponent<Rigidbody>();
     EXPECT_FALSE(body->isKinematic);
-    EXPECT_EQ(body->constraints, RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+    EXPECT_EQ(body->constraints,
+              RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
     EXPECT_FALSE(arthur.activeSelf());
     EXPECT_EQ(screen().checkTraget.get(), &animator(dragon));
     EXPECT_EQ(text("Canvas/DetailBroad/BasicInfoText"), Constant::HERO_KNIGHT_BASIC_INFO);
@@ -232,7 +234,8 @@ TEST_F(FrontendHeroChoice, ConfirmStartsANewGameInTheFirstFreeSlot) {
         std::vector<std::string> used;
         const char* slot;
     };
-    const Case cases[] = {{{}, "load.txt"}, {{"load.txt", "load_3.txt"}, "load_2.txt"}, {{"load.txt"}, "load_2.txt"}};
+    const Case cases[] = {
+        {{}, "load.txt"}, {{"load.txt", "load_3.txt"}, "load_2.txt"}, {{"load.txt"}, "load_2.txt"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);
         resetGameState();
@@ -275,7 +278,8 @@ TEST_F(FrontendHeroChoice, WithEverySlotTakenConfirmOffersToOverwrite) {
     EXPECT_EQ(DataSaveController::loadFile, "");
     EXPECT_EQ(bytesOf(slotPath("load.txt")), before);
     for (const char* line : {"Canvas/Lot1", "Canvas/Lot2", "Canvas/Lot3"})
-        EXPECT_EQ(object(std::string(line) + "/Choose/ChooseText").getComponent<Text>()->text, Constant::OVERWRITE);
+        EXPECT_EQ(object(std::string(line) + "/Choose/ChooseText").getComponent<Text>()->text,
+                  Constant::OVERWRITE);
     EXPECT_EQ(PlayerSelectController::roleId, 3) << "the hero chosen is the one the new game gets";
 }
 

@@ -138,7 +138,8 @@ TEST_F(FrontendSlots, AnUnreadableSlotIsNeverShownAsAHeroNorLost) {
     EXPECT_TRUE(damaged.chooseShown) << "a new game may replace it";
     EXPECT_EQ(damaged.choose, Constant::OVERWRITE);
     screen().chooseFile(1);
-    EXPECT_EQ(bytesOf(slotPath("load_2.txt") += ".broken"), garbage) << "the old file is kept beside the slot";
+    EXPECT_EQ(bytesOf(slotPath("load_2.txt") += ".broken"), garbage)
+        << "the old file is kept beside the slot";
     PlayerSaveVO fresh;
     ASSERT_TRUE(JsonUtility::fromJson(plainOf("load_2.txt"), fresh));
     EXPECT_EQ(fresh.roleId, 2);
