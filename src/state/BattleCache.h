@@ -51,11 +51,13 @@ public:
 
     static constexpr float kNoStoredPosition = -99999.0f;
 
-    // Game set-up and persistence.
-    static void init(bool isResume);
+    // Game set-up and persistence. `init` is false when the slot to resume is unreadable: then nothing
+    // is started and no slot is in use, so nothing can overwrite it. `save` is false when the slot
+    // file could not be written (the previous file is then kept).
+    static bool init(bool isResume);
     static void reset();
     static void setPlayer();
-    static void save();
+    static bool save();
     static void clear();
     static void clearCommonParam();
 

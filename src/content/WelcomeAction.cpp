@@ -1,0 +1,7 @@
+#include "content/WelcomeAction.h"
+
+namespace vh {
+
+bool WelcomeAction::isResume = true;
+
+} // namespace vh

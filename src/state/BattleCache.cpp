@@ -1,0 +1,278 @@
+// Setting up, saving and wiping the game state.
+#include "state/BattleCache.h"
+
+#include "ads/RewardedAdsScript.h"
+#include "content/Constant.h"
+#include "content/DataSaveController.h"
+#include "content/EnemyTextModuleCache.h"
+#include "content/LoadFileUtil.h"
+#include "content/PlayerSelectController.h"
+#include "content/RecordsJson.h"
+#include "content/SaveFiles.h"
+#include "content/StringUtil.h"
+#include "items/ItemTransformUtil.h"
+#include "platform/Debug.h"
+#include "player/SkillUpdate.h"
+
+namespace vh {
+
+namespace {
+// Bonuses of items and gifts live in the player record and the ledger: both start afresh whenever a
+// game is set up, so nothing of an earlier game is carried over.
+void freshPlayer() {
+    BattleCache::player = HeroBaseVO{};
+    BattleCache::buffGain.clear();
+    SkillUpdate::clearWizardSKill13Cache();
+}
+
+std::optional<ItemVO> itemRecord(int32_t itemId) {
+    std::string text = LoadFileUtil::load("item/", "item_" + std::to_string(itemId) + ".txt");
+    ItemVO item;
+    if (text.empty() || !JsonUtility::fromJson(text, item)) return std::nullopt;
+    return item;
+}
+
+std::string skillText() {
+    std::string text;
+    BattleCache::skillLv.forEach([&](int32_t key, const std::string& value) {
+        if (!text.empty()) text += ';';
+        text += std::to_string(key) + ":" + value;
+    });
+    return text;
+}
+
+// Reads the saved skill text into skillLv, applies the gifts that change the player record, and
+// returns the sum of the levels read.
+int32_t loadSkills(const std::string& text, int32_t roleId) {
+    int32_t sum = 0;
+    if (text.empty()) return sum;
+    for (std::string_view entry : StringUtil::split(text, ';')) {
+        if (entry.empty()) continue;
+        auto parts = StringUtil::split(entry, ':');
+        int32_t key = StringUtil::parseInt(parts[0]).value_or(0);
+        if (BattleCache::skillLv.contains(key)) continue;
+        if (parts.size() < 3) {
+            BattleCache::skillLv.add(key, "-1:0");
+            continue;
+        }
+        std::string gift(parts[1]);
+        int32_t lvl = StringUtil::parseInt(parts[2]).value_or(0);
+        BattleCache::skillLv.add(key, gift + ":" + std::to_string(lvl));
+        sum += lvl;
+        if (key == 2)
+            SkillUpdate::initSKill2(gift, lvl);
+        else if (key == 1 && roleId == 2 && gift == "3")
+            SkillUpdate::initWizardSKill13(lvl);
+    }
+    return sum;
+}
+} // namespace
+
+bool BattleCache::init(bool isResume) {
+    const std::string& slot = DataSaveController::loadFile;
+    if (!isResume || !LoadFileUtil::fileExist(LoadFileUtil::kSaveDir, slot)) {
+        reset();
+        return true;
+    }
+    SlotRead read = SaveFiles::read(slot);
+    if (read.status == SlotRead::Status::Missing) {
+        reset();
+        return true;
+    }
+    if (!read.usable()) {
+        Debug::logError("cannot resume save slot \"" + slot + "\": " + read.error +
+                        "; the file is left as it is and no game is started");
+        DataSaveController::clear();
+        return false;
+    }
+    const PlayerSaveVO& saved = read.save;
+    level = saved.level;
+    gold = saved.gold;
+    diamond = saved.diamond;
+    extraAdReward = saved.extraAdReward;
+    stone = saved.stone;
+    exp = saved.exp;
+    scenceId = saved.scenceId;
+    wordTimer = saved.wordTimer;
+    mission = saved.mission;
+    pickup_filter_list = saved.pickup_filter_list;
+    PlayerSelectController::roleId = saved.roleId <= 1 ? 1 : saved.roleId;
+
+    freshPlayer();
+    current_item.clear();
+    package_list.clear();
+    skillLv.clear();
+    setPlayer();
+    for (const LoadItemVO& owned : saved.current_item) {
+        std::optional<ItemVO> item = itemRecord(owned.itemId);
+        if (!item) {
+            Debug::logWarning("equipped item " + std::to_string(owned.itemId) +
+                              " has no record; it is left out");
+            continue;
+        }
+        current_item.add(owned.uid, owned);
+        ItemTransformUtil::addItem(*item, owned.itemlv);
+    }
+    for (const LoadItemVO& owned : saved.package_list)
+        package_list.add(owned.uid, owned);
+    availableSkillPoints = level - loadSkills(saved.skillLv, saved.roleId);
+    return true;
+}
+
+void BattleCache::reset() {
+    level = 1;
+    gold = 0;
+    diamond = 0;
+    extraAdReward = 0;
+    const std::string& slot = DataSaveController::loadFile;
+    if (LoadFileUtil::fileExist(LoadFileUtil::kSaveDir, slot)) {
+        SlotRead read = SaveFiles::read(slot);
+        if (read.usable()) {
+            diamond = read.save.diamond;
+            extraAdReward = read.save.extraAdReward;
+        } else {
+            Debug::logWarning("the diamonds of save slot \"" + slot +
+                              "\" cannot be carried over: " + read.error);
+        }
+    }
+    stone = 0;
+    exp = 0;
+    scenceId = 1;
+    wordTimer = 0;
+    mission = {};
+    pickup_filter_list = {};
+    current_item.clear();
+    package_list.clear();
+    freshPlayer();
+    setPlayer();
+    skillLv.clear();
+    availableSkillPoints = 1;
+    save();
+}
+
+void BattleCache::setPlayer() {
+    const int32_t role = PlayerSelectController::roleId;
+    if (role < 1 || role > 3) return;
+    const int32_t L = level;
+    HeroBaseVO& p = player;
+    p.id = 1;
+    p.speed = 8.0f;
+    p.level = L;
+    p.phsicalAttackInterval = 1.0f;
+    p.valueMP = 0;
+    p.limitMP = 100;
+    switch (role) {
+    case 1:
+        p.name = Constant::NAME_ARTHUR;
+        p.phsicalAttackMagicRecovery = 0;
+        p.magicalDeffense = 10 * L + 10;
+        p.magicalOffense = 12 * L + 150;
+        p.phsicalDeffense = 10 * L + 10;
+        p.phsicalOffense = 12 * L + 150;
+        p.limitHP = 280 * L + 2000;
+        break;
+    case 2:
+        p.name = Constant::NAME_ZIMO;
+        p.phsicalAttackMagicRecovery = 20;
+        p.magicalDeffense = 2 * L + 6;
+        p.magicalOffense = 28 * L + 300;
+        p.phsicalDeffense = 2 * L + 6;
+        p.phsicalOffense = 12 * L + 150;
+        p.limitHP = 110 * L + 1800;
+        break;
+    default:
+        p.name = Constant::NAME_FLORA;
+        p.phsicalAttackMagicRecovery = 0;
+        p.magicalDeffense = 2 * L + 6;
+        p.magicalOffense = 8 * L + 100;
+        p.phsicalDeffense = 2 * L + 6;
+        p.phsicalOffense = 15 * L + 160;
+        p.limitHP = 80 * L + 1800;
+        break;
+    }
+    p.valueHP = p.limitHP;
+}
+
+bool BattleCache::save() {
+    std::lock_guard<std::mutex> hold(Lock);
+    const std::string& slot = DataSaveController::loadFile;
+    if (slot.empty()) {
+        Debug::logWarning("no save slot is in use; the game is not saved");
+        return false;
+    }
+    PlayerSaveVO record;
+    record.extraAdReward = extraAdReward;
+    record.level = level;
+    record.gold = gold;
+    record.diamond = diamond;
+    record.stone = stone;
+    record.exp = exp;
+    record.scenceId = scenceId;
+    record.wordTimer = wordTimer;
+    record.mission = mission;
+    record.pickup_filter_list = pickup_filter_list;
+    record.roleId = PlayerSelectController::roleId;
+    record.current_item = current_item.values();
+    record.package_list = package_list.values();
+    record.skillLv = skillText();
+    std::string json;
+    try {
+        json = JsonUtility::toJson(record);
+    } catch (const std::exception& e) {
+        Debug::logError(std::string("the game state cannot be written as a save: ") + e.what());
+        return false;
+    }
+    std::string error;
+    if (!SaveFiles::write(slot, LoadFileUtil::convertMD5(json), &error)) {
+        Debug::logError("could not save to \"" + slot + "\": " + error);
+        return false;
+    }
+    return true;
+}
+
+void BattleCache::clear() {
+    enemiesDic.clear();
+    enemiesAnimator.clear();
+    enemiesMiniTarget.clear();
+    guardDic.clear();
+    guardAnimator.clear();
+    refreshTimePot_list.clear();
+}
+
+void BattleCache::clearCommonParam() {
+    level = 1;
+    extraAdReward = 0;
+    gold = 0;
+    diamond = 0;
+    stone = 0;
+    exp = 0;
+    scenceId = 1;
+    wordTimer = 0;
+    mission = {};
+    pickup_filter_list = {};
+    current_item.clear();
+    package_list.clear();
+    skillLv.clear();
+    buffGain.clear();
+    availableSkillPoints = 0;
+    player = HeroBaseVO{};
+    reservedItems_list.clear();
+    isInFight = false;
+    playerPosition = {0, 0, kNoStoredPosition};
+    RewardedAdsScript::adShownScenes.clear();
+    RewardedAdsScript::clearAdBack();
+}
+
+void BattleCache::setDiamond(int32_t diff) {
+    if (diff == 0) return;
+    diamond += diff;
+    save();
+}
+
+void BattleCache::setStone(int32_t diff) {
+    if (diff == 0) return;
+    stone += diff;
+    save();
+}
+
+} // namespace vh
