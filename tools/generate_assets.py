@@ -9,7 +9,9 @@ assets/content/ (their `animator` paths name the models) and rewrites
     assets/resources.json
 
 Every look (shape, size, colour) is for the desktop client; every name, collider and animation
-state is one the game looks up. Edit this script, not its output.
+state is one the game looks up. A Look on the same object as a renderer stands for that renderer's
+mesh and shows only while the renderer is enabled; a Look on its own always shows. Edit this
+script, not its output.
 """
 
 import json
