@@ -105,12 +105,17 @@ int main(int argc, char** argv) {
     std::string savesDataDir;
     CLI::App* saves = app.add_subcommand("saves", "List the three save slots: hero, level and chapter");
     saves->add_option("--data-dir", savesDataDir, "Per-user data folder (save files)");
+    saves->footer("Each slot shows its hero, level and chapter, \"empty\", or \"unreadable: <reason>\".\n"
+                  "Slot files are only read, never changed. Exit codes: 0 listed; 2 bad arguments.");
 
     std::string saveFile;
     CLI::App* save = app.add_subcommand("save", "Save file tools");
     save->require_subcommand(1);
+    save->footer("");
     CLI::App* decode = save->add_subcommand("decode", "Print a slot file as plain JSON");
     decode->add_option("FILE", saveFile, "The slot file (load.txt, load_2.txt or load_3.txt)")->required();
+    decode->footer("The file is only read. Exit codes: 0 printed; 1 it holds no save the game could load\n"
+                   "(reported as \"FILE: unreadable: <reason>\"); 2 bad arguments.");
 
     try {
         app.parse(argc, argv);
