@@ -13,7 +13,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -36,6 +35,9 @@ void requireLoadable(const Check& change) {
     save.roleId = PlayerSelectController::roleId;
     save.current_item = BattleCache::current_item.values();
     save.package_list = BattleCache::package_list.values();
+    BattleCache::skillLv.forEach([&](int32_t key, const std::string& value) {
+        save.skillLv += (save.skillLv.empty() ? "" : ";") + std::to_string(key) + ":" + value;
+    });
     change(save);
     if (auto why = SaveFiles::impossible(save)) throw std::invalid_argument(*why);
 }

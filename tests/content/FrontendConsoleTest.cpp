@@ -136,6 +136,8 @@ TEST_F(FrontendConsole, WritesThatWouldBreakTheSaveAreRejectedWhole) {
         {"current_item", Json::object(), "expected an array"},
         {"skillLv", Json{{"1", "9:2"}}, "gift"},
         {"skillLv", Json{{"5", "1:1"}}, "skill number"},
+        {"skillLv", Json{{"1", "1:3"}, {"2", "2:2"}}, "above level 4"},
+        {"level", 2, "above level 2"}, // the skills already learnt need three points
         {"skillLv", Json{{"1", "2"}}, "gift:level"},
         {"mission", Json::array({1}), "string"},
         {"isResume", 1, "boolean"},
