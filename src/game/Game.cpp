@@ -25,6 +25,7 @@ void registerGame() {
     registerContentTypes();
     registerPlayerTypes();
     registerEffectsTypes();
+    registerHazardsTypes();
     registerEnemiesTypes();
     registerWorldTypes();
     registerItemsTypes();
