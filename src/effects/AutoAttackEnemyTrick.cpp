@@ -10,6 +10,14 @@
 
 namespace vh {
 
+namespace {
+// The hero and the guard themselves: the hero's sword and shield colliders and the hero's spells carry
+// names that start alike, and touch the same triggers.
+bool isHeroOrGuard(const std::string& name) {
+    return name == "Player" || name.starts_with("PlayerGuard_");
+}
+} // namespace
+
 void AutoAttackEnemyTrick::update() {
     if (expireTime > 0) expireTime -= Time::deltaTime();
     if (expireTime > 0 || expireTime == kDone) return;
@@ -19,7 +27,7 @@ void AutoAttackEnemyTrick::update() {
 
 void AutoAttackEnemyTrick::onTriggerStay(Collider& other) {
     const std::string& name = other.gameObject().name();
-    if (!name.starts_with("Player")) return;
+    if (!isHeroOrGuard(name)) return;
     // The cooldown runs down only while someone stands in reach.
     if (autoAttackCD > 0) {
         autoAttackCD -= Time::deltaTime();

@@ -8,6 +8,14 @@
 
 namespace vh {
 
+namespace {
+// The hero and the guard themselves: the hero's sword and shield colliders and the hero's spells carry
+// names that start alike, and touch the same triggers.
+bool isHeroOrGuard(const std::string& name) {
+    return name == "Player" || name.starts_with("PlayerGuard_");
+}
+} // namespace
+
 void FallingBallExplosion::update() {
     transform().setPosition(transform().position() + Vec3::down * kFallSpeed * Time::deltaTime());
 }
@@ -21,7 +29,7 @@ void FallingBallExplosion::onParticleCollision(GameObject&) {
 void FallingBallExplosion::onTriggerEnter(Collider& other) {
     if (isTouched) return;
     GameObject& touched = other.gameObject();
-    if (!touched.name().starts_with("Player")) return;
+    if (!isHeroOrGuard(touched.name())) return;
     isTouched = true;
     touched.addComponent<Stuning>()->stunning_time = kStunningTime;
     BattleCache::magicalHurt(enemyId, 1, 2, 1);

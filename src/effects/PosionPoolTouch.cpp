@@ -7,6 +7,14 @@
 
 namespace vh {
 
+namespace {
+// The hero and the guard themselves: the hero's sword and shield colliders and the hero's spells carry
+// names that start alike, and touch the same triggers.
+bool isHeroOrGuard(const std::string& name) {
+    return name == "Player" || name.starts_with("PlayerGuard_");
+}
+} // namespace
+
 std::optional<int32_t> PosionPoolTouch::poisonedId(const std::string& name) {
     if (!name.starts_with("PlayerGuard_")) return 1;
     std::vector<std::string_view> fields = StringUtil::split(name, '_');
@@ -17,7 +25,7 @@ std::optional<int32_t> PosionPoolTouch::poisonedId(const std::string& name) {
 void PosionPoolTouch::poison(Collider& other) {
     GameObject& touched = other.gameObject();
     const std::string& name = touched.name();
-    if (!name.starts_with("Player")) return;
+    if (!isHeroOrGuard(name)) return;
     if (DeBuffCheck::poisonPoolCheck(&touched.transform(), kPoolName)) return;
     std::optional<int32_t> poisoned = poisonedId(name);
     if (!poisoned) return;

@@ -4,6 +4,7 @@
 #include "effects/AutoAttackEnemyTrick.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider.h"
+#include "platform/Collider.h"
 #include "platform/SkinnedMeshRenderer.h"
 #include "platform/Time.h"
 #include "state/BattleCache.h"
@@ -47,8 +48,10 @@ void StepBack::leaveIllusion() {
     illusion->transform().setLocalRotation(transform().localRotation());
     Vector3 at = transform().position();
     illusion->transform().setPosition({at.x, 0.2f, at.z});
-    // It is not to be hit, and it shows as a pale copy.
-    if (auto* body = illusion->getComponent<BoxCollider>()) body->setEnabled(false);
+    // It is not to be hit, and only its reach senses who comes near: every report from the model's
+    // own colliders would also run its strike cooldown down. It shows as a pale copy.
+    for (Collider* c : illusion->getComponentsInChildren<Collider>(true))
+        c->setEnabled(false);
     if (auto* skin = illusion->getComponentInChildren<SkinnedMeshRenderer>())
         skin->material.setTexture("_MainTex", nullptr);
     auto* reach = illusion->addComponent<BoxCollider>();

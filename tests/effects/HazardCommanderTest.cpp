@@ -52,6 +52,9 @@ protected:
         GameObject* skin = engine.createGameObject("Body", /*asset=*/true);
         skin->transform().setParent(&model->transform());
         skin->addComponent<SkinnedMeshRenderer>()->material.setTexture("_MainTex", &lion);
+        GameObject* head = engine.createGameObject("HeadCollider_", /*asset=*/true);
+        head->transform().setParent(&model->transform());
+        head->addComponent<BoxCollider>()->isTrigger = true;
 
         HeroBaseVO record = fighter(80000, 300, 40);
         record.animator = kModel;
@@ -93,8 +96,14 @@ TEST_F(HazardCommander, EachLeapLeavesOneIllusionWhereTheCommanderStood) {
     EXPECT_EQ(illusion.transform().parent(), &container->transform());
     EXPECT_EQ(illusion.transform().position(), Vector3(1, 0.2f, 1));
     EXPECT_TRUE(Quat::approximately(illusion.transform().rotation(), Quat::euler(0, 45, 0)));
-    EXPECT_FALSE(illusion.getComponents<BoxCollider>()[0]->enabled()) << "it cannot be hit";
+    std::vector<BoxCollider*> boxes = illusion.getComponentsInChildren<BoxCollider>(true);
+    ASSERT_EQ(boxes.size(), 3u);
     auto* reach = illusion.getComponents<BoxCollider>().back();
+    for (BoxCollider* box : boxes) {
+        if (box != reach) {
+            EXPECT_FALSE(box->enabled()) << "it cannot be hit: " << box->gameObject().name();
+        }
+    }
     EXPECT_TRUE(reach->isTrigger);
     EXPECT_TRUE(reach->enabled());
     EXPECT_EQ(reach->size, Vector3(2.5f, 3, 3.5f));
