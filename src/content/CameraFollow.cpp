@@ -12,7 +12,9 @@ void CameraFollow::reset() {
     mainCamera.reset();
 }
 
-void CameraFollow::awake() { mainCamera = getComponent<Camera>(); }
+void CameraFollow::awake() {
+    mainCamera = getComponent<Camera>();
+}
 
 void CameraFollow::update() {
     Transform* player = PlayerSelectController::player.get();

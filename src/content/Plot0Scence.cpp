@@ -8,12 +8,18 @@ namespace vh {
 
 std::string Plot0Scence::title(int32_t scenceId) {
     switch (scenceId) {
-    case 1: return Constant::PLOT_OPEN_SHOW_1;
-    case 2: return Constant::PLOT_OPEN_SHOW_2;
-    case 3: return Constant::PLOT_OPEN_SHOW_3;
-    case 4: return Constant::PLOT_OPEN_SHOW_4;
-    case 5: return Constant::PLOT_OPEN_SHOW_5;
-    default: return {};
+    case 1:
+        return Constant::PLOT_OPEN_SHOW_1;
+    case 2:
+        return Constant::PLOT_OPEN_SHOW_2;
+    case 3:
+        return Constant::PLOT_OPEN_SHOW_3;
+    case 4:
+        return Constant::PLOT_OPEN_SHOW_4;
+    case 5:
+        return Constant::PLOT_OPEN_SHOW_5;
+    default:
+        return {};
     }
 }
 

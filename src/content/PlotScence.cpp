@@ -1,12 +1,12 @@
 #include "content/PlotScence.h"
 
 #include "content/CameraFollow.h"
+#include "content/PlayerSelectController.h"
 #include "content/Plot1Scence.h"
 #include "content/Plot2Scence.h"
 #include "content/Plot3Scence.h"
 #include "content/Plot4Scence.h"
 #include "content/Plot5Scence.h"
-#include "content/PlayerSelectController.h"
 #include "enemies/RedDragonAI.h"
 #include "platform/Animator.h"
 #include "platform/Time.h"

@@ -21,12 +21,15 @@ namespace vh {
 
 namespace {
 
-bool isPlayer(const Collider& other) { return other.gameObject().name() == "Player"; }
+bool isPlayer(const Collider& other) {
+    return other.gameObject().name() == "Player";
+}
 
 bool hasMissions(std::initializer_list<const char*> tags) {
     const auto& done = BattleCache::mission;
-    return std::all_of(tags.begin(), tags.end(),
-                       [&](const char* tag) { return std::find(done.begin(), done.end(), tag) != done.end(); });
+    return std::all_of(tags.begin(), tags.end(), [&](const char* tag) {
+        return std::find(done.begin(), done.end(), tag) != done.end();
+    });
 }
 
 // Where the hero comes out in town, next to the portal of the chapter it left.
@@ -40,10 +43,14 @@ const Arrival* townArrival(int32_t fromChapter) {
     static const Arrival kFrom3{{37.1f, 0.2f, 37.2f}, Quat::fromXYZW(0, -0.7f, 0, 0.7f)};
     static const Arrival kFrom4{{-1.9f, 0.2f, -41.7f}, Quat::fromXYZW(0, -0.4f, 0, 0.9f)};
     switch (fromChapter) {
-    case 2: return &kFrom2;
-    case 3: return &kFrom3;
-    case 4: return &kFrom4;
-    default: return nullptr;
+    case 2:
+        return &kFrom2;
+    case 3:
+        return &kFrom3;
+    case 4:
+        return &kFrom4;
+    default:
+        return nullptr;
     }
 }
 
@@ -51,13 +58,20 @@ const Arrival* townArrival(int32_t fromChapter) {
 
 const std::string* SceneTransportTrigger::gateNotice(int32_t to) {
     switch (to) {
-    case 1: return nullptr;
-    case 2: return hasMissions({"1"}) ? nullptr : &Constant::SCENE_TRAN_NOTICE_2;
-    case 3: return hasMissions({"2"}) ? nullptr : &Constant::SCENE_TRAN_NOTICE_3;
-    case 4: return hasMissions({"3"}) ? nullptr : &Constant::SCENE_TRAN_NOTICE_4;
-    case 5: return hasMissions({"1-1", "2-1", "3-1"}) ? nullptr : &Constant::SCENE_TRAN_NOTICE_5;
-    case 6: return hasMissions({"4"}) ? nullptr : &Constant::SCENE_TRAN_NOTICE_6;
-    default: return nullptr;
+    case 1:
+        return nullptr;
+    case 2:
+        return hasMissions({"1"}) ? nullptr : &Constant::SCENE_TRAN_NOTICE_2;
+    case 3:
+        return hasMissions({"2"}) ? nullptr : &Constant::SCENE_TRAN_NOTICE_3;
+    case 4:
+        return hasMissions({"3"}) ? nullptr : &Constant::SCENE_TRAN_NOTICE_4;
+    case 5:
+        return hasMissions({"1-1", "2-1", "3-1"}) ? nullptr : &Constant::SCENE_TRAN_NOTICE_5;
+    case 6:
+        return hasMissions({"4"}) ? nullptr : &Constant::SCENE_TRAN_NOTICE_6;
+    default:
+        return nullptr;
     }
 }
 

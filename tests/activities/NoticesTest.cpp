@@ -14,7 +14,8 @@ constexpr float kFrame = 0.02f;
 class Notices : public ::testing::Test {
 protected:
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.tick(kFrame);
+        for (int i = 0; i < n; ++i)
+            engine.tick(kFrame);
     }
     void run(float seconds) { frames(static_cast<int>(seconds / kFrame + 0.5f)); }
 
@@ -27,7 +28,8 @@ TEST_F(Notices, ANoticeIsRedUnderItsPanelForExactlyOneSecond) {
     GameObject* panel = GameObject::create("ItemInfo");
     panel->transform().setPosition({4, 5, 6});
     panel->transform().setLocalScale({2, 2, 2});
-    Ref<GameObject> first = NoticeUtil::notice("buy_notice", "Purchase success", nullptr, &panel->transform());
+    Ref<GameObject> first =
+        NoticeUtil::notice("buy_notice", "Purchase success", nullptr, &panel->transform());
     ASSERT_TRUE(first);
     EXPECT_EQ(first->transform().parent(), &panel->transform());
     EXPECT_EQ(first->transform().position(), (Vector3{4, 3, 6}));
@@ -41,7 +43,8 @@ TEST_F(Notices, ANoticeIsRedUnderItsPanelForExactlyOneSecond) {
     EXPECT_EQ(text->alignment, TextAnchor::MiddleCenter);
 
     run(0.5f);
-    Ref<GameObject> second = NoticeUtil::notice("buy_notice", "Purchase failed", nullptr, &panel->transform());
+    Ref<GameObject> second =
+        NoticeUtil::notice("buy_notice", "Purchase failed", nullptr, &panel->transform());
     run(0.48f);
     EXPECT_TRUE(first && second) << "two quick purchases overlap";
     run(0.04f);

@@ -82,7 +82,8 @@ protected:
     }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->tick(kStep);
+        for (int i = 0; i < n; ++i)
+            engine->tick(kStep);
     }
     // Frames for that many seconds.
     void run(float seconds) { frames(static_cast<int>(seconds / kStep + 0.5f)); }

@@ -72,7 +72,8 @@ TEST_F(Maps, TheFullMapPlacesTheMarkerByChapterAndClampsIt) {
     for (const Case& c : cases) {
         BattleCache::scenceId = c.chapter;
         MapController::drawMap(&marker->transform(), c.at.x, c.at.y, c.at.z, 45);
-        expectNear(local(marker), c.marker, "chapter " + std::to_string(c.chapter) + " at " + Vec3::toString(c.at));
+        expectNear(local(marker), c.marker,
+                   "chapter " + std::to_string(c.chapter) + " at " + Vec3::toString(c.at));
     }
     Vector3 angles = marker->transform().localEulerAngles();
     EXPECT_NEAR(angles.x, 10, 1e-3);

@@ -26,11 +26,14 @@ class StoryWallListener : public Behaviour {
     VH_COMPONENT(StoryWallListener)
 public:
     void onTriggerExit(Collider& other) override {
-        if (std::string_view(other.gameObject().name()).starts_with("PlotInvisibleWall_")) CameraFollow::plotNum = 1;
+        if (std::string_view(other.gameObject().name()).starts_with("PlotInvisibleWall_"))
+            CameraFollow::plotNum = 1;
     }
 };
 
-float yaw(const Transform& t) { return t.eulerAngles().y; }
+float yaw(const Transform& t) {
+    return t.eulerAngles().y;
+}
 
 class Story : public WorldFixture {
 protected:
@@ -98,7 +101,8 @@ TEST_F(Story, TheOpeningWalksTheHeroOutThroughTheWallsThenHandsBackTheScreen) {
     frames(1);
     EXPECT_FALSE(canvas->activeSelf()) << "the battle screen is hidden";
     const Vector3 ahead[] = {{0, 0.2f, 5}, {60, 0.2f, 5}, {40, 0.2f, 5}, {20, 0.2f, 5}};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(s.dragons[i]->transform().position(), ahead[i]) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(s.dragons[i]->transform().position(), ahead[i]) << i;
     EXPECT_EQ(s.dragons[0]->getComponent<RedDragonAI>()->flyTime, 2);
     EXPECT_EQ(s.dragons[1]->getComponent<RedDragonAI>()->flyTime, 30);
     EXPECT_EQ(s.plot->player.get(), &hero->transform()) << "the battle scene's hero";
@@ -165,7 +169,8 @@ TEST_F(Story, TheDragonsLineUpAheadOfAStoredPoseTheHeroHasNotTakenYet) {
 
 TEST_F(Story, TheCameraFollowsInTheBattleOrTheStoryView) {
     GameObject* cam = GameObject::find("Main Camera");
-    ASSERT_EQ(CameraFollow::mainCamera.get(), cam->getComponent<Camera>()) << "taken when the follower is created";
+    ASSERT_EQ(CameraFollow::mainCamera.get(), cam->getComponent<Camera>())
+        << "taken when the follower is created";
     placeHero({3, 0.2f, 4});
     frames(1);
     EXPECT_EQ(cam->transform().position(), (Vector3{3, 10.2f, -4.5f}));

@@ -39,7 +39,9 @@ protected:
     float secondsOn = 0;
 };
 
-std::string countdown(int n) { return Constant::SCENE_TRAN_NOTICE_ING + std::to_string(n); }
+std::string countdown(int n) {
+    return Constant::SCENE_TRAN_NOTICE_ING + std::to_string(n);
+}
 
 } // namespace
 
@@ -71,8 +73,8 @@ TEST_F(Portals, GatesOpenWithTheirMissions) {
     };
     for (const Case& c : cases) {
         BattleCache::mission = c.missions;
-        EXPECT_EQ(SceneTransportTrigger::gateNotice(c.to), c.closed) << "to " << c.to << " with "
-                                                                     << c.missions.size() << " missions";
+        EXPECT_EQ(SceneTransportTrigger::gateNotice(c.to), c.closed)
+            << "to " << c.to << " with " << c.missions.size() << " missions";
     }
 }
 
@@ -146,7 +148,8 @@ TEST_P(ReturnToTown, ArrivesNextToTheChaptersPortal) {
 INSTANTIATE_TEST_SUITE_P(FromEachChapter, ReturnToTown,
                          ::testing::Values(Return{2, {-34.1f, 0.2f, 48.1f}, Quat::fromXYZW(0, 0.9f, 0, 0.5f)},
                                            Return{3, {37.1f, 0.2f, 37.2f}, Quat::fromXYZW(0, -0.7f, 0, 0.7f)},
-                                           Return{4, {-1.9f, 0.2f, -41.7f}, Quat::fromXYZW(0, -0.4f, 0, 0.9f)},
+                                           Return{
+                                               4, {-1.9f, 0.2f, -41.7f}, Quat::fromXYZW(0, -0.4f, 0, 0.9f)},
                                            // Chapter 5 has no arrival point: the town's default spawn.
                                            Return{5, {0, 0.2f, -25}, Quat::identity}),
                          [](const auto& info) { return "From" + std::to_string(info.param.from); });
@@ -216,16 +219,18 @@ TEST_F(Portals, EveryChapterNumberHasAScene) {
         Vector3 at;
     };
     const Case cases[] = {
-        {0, "Scene_1", true, {0, 0.2f, -25}},         {1, "Scene_1", true, {0, 0.2f, -25}},
-        {3, "Scene_3", true, {-8.4f, 0.2f, -3.4f}},   {5, "Scene_5", true, {-3.83f, 0.2f, 35.65f}},
-        {6, "VictoryInTheEnd", false, {}},            {9, "Scene_1", true, {0, 0.2f, -25}},
+        {0, "Scene_1", true, {0, 0.2f, -25}},       {1, "Scene_1", true, {0, 0.2f, -25}},
+        {3, "Scene_3", true, {-8.4f, 0.2f, -3.4f}}, {5, "Scene_5", true, {-3.83f, 0.2f, 35.65f}},
+        {6, "VictoryInTheEnd", false, {}},          {9, "Scene_1", true, {0, 0.2f, -25}},
     };
     for (const Case& c : cases) {
         BattleCache::scenceId = c.id;
         BattleCache::playerPosition = {0, 0, BattleCache::kNoStoredPosition};
         EXPECT_EQ(LoadSceneUtil::getSceneName(), c.scene) << c.id;
-        if (c.spawn) EXPECT_EQ(BattleCache::playerPosition, c.at) << c.id;
-        else EXPECT_EQ(BattleCache::playerPosition.z, BattleCache::kNoStoredPosition) << c.id;
+        if (c.spawn)
+            EXPECT_EQ(BattleCache::playerPosition, c.at) << c.id;
+        else
+            EXPECT_EQ(BattleCache::playerPosition.z, BattleCache::kNoStoredPosition) << c.id;
     }
     BattleCache::scenceId = 2;
     BattleCache::playerPosition = {1, 2, 3};
