@@ -227,10 +227,11 @@ TEST_F(Portals, EveryChapterNumberHasAScene) {
         BattleCache::scenceId = c.id;
         BattleCache::playerPosition = {0, 0, BattleCache::kNoStoredPosition};
         EXPECT_EQ(LoadSceneUtil::getSceneName(), c.scene) << c.id;
-        if (c.spawn)
+        if (c.spawn) {
             EXPECT_EQ(BattleCache::playerPosition, c.at) << c.id;
-        else
+        } else {
             EXPECT_EQ(BattleCache::playerPosition.z, BattleCache::kNoStoredPosition) << c.id;
+        }
     }
     BattleCache::scenceId = 2;
     BattleCache::playerPosition = {1, 2, 3};

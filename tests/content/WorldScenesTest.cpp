@@ -299,8 +299,9 @@ TEST_P(Chapter, TheOpeningWalksTheHeroFromItsSpawnOutThroughAStoryWall) {
     }
     EXPECT_EQ(static_cast<bool>(plot->leftDoor), chapter != 4) << "the dragon valley has no doors";
     EXPECT_EQ(static_cast<bool>(plot->rightDoor), chapter != 4);
-    if (plot->leftDoor)
+    if (plot->leftDoor) {
         EXPECT_GT(plot->leftDoor->position().z, spawn.z + 10) << "the gate is ahead of the walk";
+    }
     GameObject* title = GameObject::find("PlotTitle");
     ASSERT_NE(title, nullptr);
     EXPECT_NE(title->getComponent<Plot0Scence>(), nullptr);
