@@ -9,9 +9,12 @@
 #include "content/Plot3Scence.h"
 #include "content/Plot4Scence.h"
 #include "content/Plot5Scence.h"
+#include "content/PlayerSelectController.h"
 #include "content/SceneTransportTrigger.h"
 #include "enemies/RedDragonAI.h"
 #include "platform/Animator.h"
+#include "platform/ConsolePaths.h"
+#include "platform/Engine.h"
 #include "platform/Text.h"
 #include "platform/TypeRegistry.h"
 
@@ -88,12 +91,29 @@ void registerDragonData() {
         .field("preHpValue", &RedDragonAI::preHpValue);
 }
 
+// What a script sees of the world: where the hero stands and what the portals say.
+void registerWorldPaths() {
+    ConsolePaths::add("hero", [] {
+        Transform* hero = PlayerSelectController::player.get();
+        if (!hero) return Json();
+        Vector3 p = hero->position();
+        return Json{{"position", {p.x, p.y, p.z}}, {"yaw", hero->eulerAngles().y}};
+    });
+    ConsolePaths::add("portals", [] {
+        Json out = Json::object();
+        for (GameObject* go : Engine::current().liveObjects())
+            if (auto* portal = go->getComponent<SceneTransportTrigger>()) out[go->name()] = portal->notice;
+        return out;
+    });
+}
+
 } // namespace
 
 void registerWorldTypes() {
     registerSceneFlow();
     registerStory();
     registerDragonData();
+    registerWorldPaths();
 }
 
 } // namespace vh
