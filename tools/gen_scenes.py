@@ -286,7 +286,8 @@ def story(chapter):
     sx, sy, sz = SPAWN[chapter]
     walls = []
     # A pen of four walls around the spawn; the opening walks the hero out through the front one.
-    for i, (dx, dz, size) in enumerate([(0, 2.5, (6, 3, 1)), (0, -2.5, (6, 3, 1)),
+    # The front one stands clear of the hero's sword at the spawn.
+    for i, (dx, dz, size) in enumerate([(0, 3, (6, 3, 1)), (0, -2.5, (6, 3, 1)),
                                         (-2.5, 0, (1, 3, 4)), (2.5, 0, (1, 3, 4))], start=1):
         walls.append(node(f"PlotInvisibleWall_{chapter}_{i}", position=[sx + dx, 1.5, sz + dz],
                           components=[box(size, trigger=True)]))
