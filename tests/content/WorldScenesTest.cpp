@@ -274,17 +274,18 @@ TEST_P(Chapter, TheOpeningWalksTheHeroFromItsSpawnOutThroughAStoryWall) {
     ASSERT_NE(sequence, nullptr);
     auto walls = named(prefix);
     ASSERT_FALSE(walls.empty());
-    int crossed = 0;
+    std::set<GameObject*> crossed;
     for (GameObject* w : walls) {
         EXPECT_TRUE(w->transform().isChildOf(sequence->transform()))
             << w->name() << " goes with the sequence";
         EXPECT_TRUE(w->getComponent<BoxCollider>()->isTrigger);
         EXPECT_FALSE(overlaps(box(w), hero(spawn))) << w->name() << " leaves room at the spawn";
-        if (overlaps(box(w), hero(spawn + Vector3{0, 0, 2.5f}))) ++crossed;
+        for (float z = 0; z <= 10; z += 0.25f)
+            if (overlaps(box(w), hero(spawn + Vector3{0, 0, z}))) crossed.insert(w);
         EXPECT_FALSE(overlaps(box(w), hero(spawn + Vector3{0, 0, 10})))
             << "the walk ends outside " << w->name();
     }
-    EXPECT_EQ(crossed, 1) << "one wall on the way out";
+    EXPECT_EQ(crossed.size(), 1u) << "one wall on the way out";
     EXPECT_TRUE(onGround(groundBounds(), spawn));
 
     auto* plot = sequence->getComponent<PlotScence>();
