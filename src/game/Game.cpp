@@ -1,7 +1,18 @@
 #include "game/Game.h"
 
+#include "ads/RewardedAdsScript.h"
+#include "content/CameraFollow.h"
+#include "content/DataSaveController.h"
+#include "content/EnemyTextModuleCache.h"
+#include "content/PlayerSelectController.h"
+#include "content/WelcomeAction.h"
+#include "effects/AudioUtil.h"
+#include "game/ConsoleGame.h"
 #include "game/register/Registration.h"
 #include "platform/EngineTypes.h"
+#include "player/SkillUpdate.h"
+#include "state/BattleCache.h"
+#include "state/ExpUtil.h"
 
 namespace vh {
 
@@ -19,8 +30,21 @@ void registerGame() {
     registerItemsTypes();
     registerActivitiesTypes();
     registerAdsTypes();
+    registerConsoleGame();
 }
 
-void resetGameState() {}
+void resetGameState() {
+    BattleCache::resetForTests();
+    EnemyTextModuleCache::resetForTests();
+    PlayerSelectController::clear();
+    DataSaveController::clear();
+    WelcomeAction::isResume = true;
+    SkillUpdate::clearWizardSKill13Cache();
+    CameraFollow::plotNum = -1;
+    CameraFollow::mainCamera.reset();
+    ExpUtil::resetForTests();
+    AudioUtil::resetForTests();
+    RewardedAdsScript::resetForTests();
+}
 
 } // namespace vh
