@@ -240,7 +240,7 @@ DRAGONS = [("red", "PlotDragon_Red", "Prefabs/Enemies/RedDragon"),
            ("purple", "PlotDragon_Purple", "Prefabs/Enemies/ElderDragon")]
 
 CANVAS = "/World/Canvas"
-BOSS_PANEL = CANVAS + "/BattleScreen/redHP"
+BOSS_PANEL = CANVAS + "/BattleScreen/RedHP"
 
 
 def ground_and_walls(chapter):
@@ -277,8 +277,9 @@ def areas(chapter):
     for phase, (x, z) in BOSS_AREAS[chapter].items():
         out.append(node(f"AreaTriggerBoss_{phase}", position=[x, 2, z],
                         components=[box([size, 4, size], trigger=True),
-                                    comp("AreaTriggerBoss", redHP=BOSS_PANEL, redHPLine=BOSS_PANEL + "/redHPLine",
-                                         bossName=BOSS_PANEL + "/bossName")]))
+                                    comp("AreaTriggerBoss", redHP=BOSS_PANEL,
+                                         redHPLine=BOSS_PANEL + "/RedHPBar/RedHPLine",
+                                         bossName=BOSS_PANEL + "/BossName")]))
     return out
 
 

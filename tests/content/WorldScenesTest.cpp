@@ -197,7 +197,8 @@ protected:
             }
             engine->resources().addPrefab(path, r);
         };
-        standIn("UI/BattleCanvas", "Canvas", {"BattleScreen/redHP/redHPLine", "BattleScreen/redHP/bossName"});
+        standIn("UI/BattleCanvas", "Canvas",
+                {"BattleScreen/RedHP/RedHPBar/RedHPLine", "BattleScreen/RedHP/BossName"});
         for (const char* dragon : {"RedDragon", "StormDragon", "FrostDragon", "ElderDragon"})
             standIn(std::string("Prefabs/Enemies/") + dragon, dragon, {});
     }
