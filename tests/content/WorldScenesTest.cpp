@@ -293,7 +293,7 @@ TEST_P(Chapter, TheOpeningWalksTheHeroFromItsSpawnOutThroughAStoryWall) {
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(std::string(plot->typeName()), "Plot" + std::to_string(chapter) + "Scence");
     EXPECT_EQ(plot->battleCanvas.get(), &world->transform().find("Canvas")->gameObject());
-    EXPECT_FALSE(plot->player) << "the battle scene's hero is taken when it starts";
+    EXPECT_EQ(plot->player.get(), PlayerSelectController::player.get()) << "the battle scene's hero";
     for (const Ref<GameObject>* d : {&plot->red, &plot->green, &plot->blue, &plot->purple}) {
         ASSERT_TRUE(*d);
         EXPECT_NE((*d)->getComponent<RedDragonAI>(), nullptr) << (*d)->name();

@@ -26,15 +26,16 @@ wait 1.5
 expect portals.SceneTransport_2 == "Complete the mission to defeat Taurus before enter the Misty Woods"
 expect scene == "Scene_1"
 
-# Staying on it, the wait resumes where the closed gate set it back, then the countdown runs.
+# Staying on it, the wait resumes where the closed gate set it back, then the countdown runs. The
+# notice is written every physics step and cleared once a second, so it is read mid-second.
 set mission ["1"]
-wait 0.6
+wait 0.85
 expect portals.SceneTransport_2 == "Transport countdown:3"
-wait 1
+wait 1.1
 expect portals.SceneTransport_2 == "Transport countdown:2"
 wait 1
 expect portals.SceneTransport_2 == "Transport countdown:1"
-wait 1
+wait 0.7
 expect scene == "Scene_2"
 expect scenceId == 2
 expect hero.position.0 == -14.6
