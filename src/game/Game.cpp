@@ -5,6 +5,7 @@
 #include "content/DataSaveController.h"
 #include "content/EnemyTextModuleCache.h"
 #include "content/PlayerSelectController.h"
+#include "content/PlotScence.h"
 #include "content/WelcomeAction.h"
 #include "effects/AudioUtil.h"
 #include "game/ConsoleGame.h"
@@ -42,6 +43,7 @@ void resetGameState() {
     SkillUpdate::clearWizardSKill13Cache();
     CameraFollow::plotNum = -1;
     CameraFollow::mainCamera.reset();
+    PlotScence::resetWalkTimes();
     ExpUtil::resetForTests();
     AudioUtil::resetForTests();
     RewardedAdsScript::resetForTests();
