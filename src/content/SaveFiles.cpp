@@ -66,20 +66,27 @@ std::optional<std::string> checkItems(const std::vector<LoadItemVO>& items, cons
     return std::nullopt;
 }
 
-std::optional<std::string> checkSkills(std::string_view text) {
+std::optional<std::string> checkSkills(std::string_view text, int32_t level) {
     if (text.empty()) return std::nullopt;
+    int32_t sum = 0;
+    std::set<int32_t> seen;
     for (std::string_view entry : StringUtil::split(text, ';')) {
         if (entry.empty()) continue;
         auto parts = StringUtil::split(entry, ':');
         std::string where = "skill entry \"" + std::string(entry) + "\"";
         auto key = StringUtil::parseInt(parts[0]);
         if (!key || *key < 1 || *key > 4) return where + ": skill number must be 1..4";
+        const bool first = seen.insert(*key).second; // a repeated skill is skipped when read
         if (parts.size() < 3) continue;
         if (parts[1] != "-1" && parts[1] != "1" && parts[1] != "2" && parts[1] != "3")
             return where + ": gift must be -1, 1, 2 or 3";
         auto lvl = StringUtil::parseInt(parts[2]);
         if (!lvl || *lvl < 0 || *lvl > 30) return where + ": level must be 0..30";
+        if (first) sum += *lvl;
     }
+    // One skill point is earned per level.
+    if (sum > level)
+        return "the skill levels add up to " + std::to_string(sum) + ", above level " + std::to_string(level);
     return std::nullopt;
 }
 } // namespace
@@ -127,7 +134,7 @@ std::optional<std::string> SaveFiles::impossible(const PlayerSaveVO& s) {
     std::set<int32_t> uids;
     if (auto bad = checkItems(s.current_item, "equipped", uids)) return bad;
     if (auto bad = checkItems(s.package_list, "package", uids)) return bad;
-    return checkSkills(s.skillLv);
+    return checkSkills(s.skillLv, s.level);
 }
 
 bool SaveFiles::parse(std::string_view plain, PlayerSaveVO& out, std::string* error) {
@@ -217,25 +224,33 @@ bool SaveFiles::write(std::string_view fileName, std::string_view bytes, std::st
         return false;
     }
     FileSystem& files = engine->files();
-    std::optional<std::string> old;
     std::error_code ec;
-    if (fs::is_regular_file(p, ec)) old = readBytes(p, nullptr);
+    const bool present = fs::is_regular_file(p, ec);
+    std::optional<std::string> old = present ? readBytes(p, nullptr) : std::nullopt;
     if (old && *old == bytes) return true;
+    const bool oldGood = old && holdsGoodSave(*old);
 
-    auto keep = [&](std::string_view suffix) {
-        fs::path side = withSuffix(p, suffix);
-        std::optional<std::string> current = readBytes(side, nullptr);
-        if (current && *current == *old) return;
-        std::string why;
-        if (!files.writeFileAtomic(side, *old, &why))
-            Debug::logWarning("could not keep a copy of save slot " + quoted(fileName) + ": " + why);
-    };
-    // The only copy of an unreadable file is set aside before it is replaced. A good old copy is kept
-    // after the new file is in place: should that fail, the slot itself is good.
-    bool oldGood = old && holdsGoodSave(*old);
-    if (old && !oldGood) keep(kBrokenSuffix);
+    // The only copy of an unreadable file is set aside before the slot is replaced, whatever its
+    // size; if that fails the slot is not replaced.
+    if (present && !oldGood) {
+        fs::path broken = withSuffix(p, kBrokenSuffix), tmp = withSuffix(broken, ".tmp");
+        fs::copy_file(p, tmp, fs::copy_options::overwrite_existing, ec);
+        if (!ec) fs::rename(tmp, broken, ec);
+        if (ec) {
+            if (error) *error = "cannot keep a copy of the unreadable slot file: " + ec.message();
+            fs::remove(tmp, ec);
+            return false;
+        }
+    }
     if (!files.writeFileAtomic(p, bytes, error)) return false;
-    if (oldGood) keep(kBackupSuffix);
+    // A good old copy is kept once the new file is in place: should that fail, the slot itself is good.
+    if (oldGood) {
+        fs::path bak = withSuffix(p, kBackupSuffix);
+        std::optional<std::string> current = readBytes(bak, nullptr);
+        std::string why;
+        if ((!current || *current != *old) && !files.writeFileAtomic(bak, *old, &why))
+            Debug::logWarning("could not keep a copy of save slot " + quoted(fileName) + ": " + why);
+    }
     return true;
 }
 

@@ -5,7 +5,13 @@
 #include "content/PlayerSelectController.h"
 #include "content/StringUtil.h"
 #include "platform/Debug.h"
-#include "platform/TypeRegistry.h"
+#include "state/AddPhysicalOffenseTimesDamage.h"
+#include "state/AddPoisonAttack.h"
+#include "state/AddPureAttack.h"
+#include "state/AddReduceArmorAttack.h"
+#include "state/AddReduceSpeedPhyCDAttack.h"
+#include "state/AddStuningAttack.h"
+#include "state/StealHealth.h"
 #include "player/SkillUpdate.h"
 #include "state/BattleCache.h"
 
@@ -156,61 +162,50 @@ void ItemTransformUtil::removeItem(const ItemVO& item) {
     }
 }
 
-ItemTransformUtil::Ability ItemTransformUtil::abilityOf(int32_t itemId, int32_t itemLv) {
-    const float L = static_cast<float>(itemLv);
-    switch (itemId) {
-    case 7:
-        return {"AddPhysicalOffenseTimesDamage",
-                {{"active_rate", 0.25f + 0.01f * L}, {"add_physical_offense_times", 0.2f + 0.015f * L}}};
-    case 8:
-        return {"AddPureAttack", {{"active_rate", 0.2f + 0.02f * L}}};
-    case 9:
-        return {"StealHealth", {{"steal_health_rate", 0.1f + 0.01f * L}}};
-    case 10001:
-        return {"AddStuningAttack", {{"active_rate", 0.1f + 0.01f * L}, {"stunning_time", 0.3f}}};
-    case 10005:
-        return {"AddReduceArmorAttack",
-                {{"active_rate", 1.0f},
-                 {"reduce_time", 5.0f},
-                 {"reduce_armor_value", static_cast<float>(2 * itemLv)}}};
-    case 10006:
-        return {"AddPoisonAttack",
-                {{"active_rate", 0.2f + 0.01f * L},
-                 {"poison_time", 5.0f},
-                 {"poison_damage_per_sec", static_cast<float>(50 + 10 * itemLv)}}};
-    case 10007: {
-        float rate = 0.1f + 0.01f * L;
-        return {"AddReduceSpeedPhyCDAttack",
-                {{"active_rate", 0.2f + 0.01f * L},
-                 {"reduce_speed_time", 0.1f * L},
-                 {"reduce_phy_CD_time", 0.1f * L},
-                 {"reduce_speed_rate", rate},
-                 {"reduce_phy_CD_rate", -rate}}};
-    }
-    default:
-        return {};
-    }
-}
-
 void ItemTransformUtil::itemAbilityAssemble(GameObject& playerObject) {
     BattleCache::current_item.forEach([&](int32_t, const LoadItemVO& owned) {
-        Ability ability = abilityOf(owned.itemId, owned.itemlv);
-        if (ability.component.empty()) return;
-        const TypeInfo* type = TypeRegistry::find(ability.component);
-        if (!type || !type->create) {
-            Debug::logError("no component type " + ability.component + " for the ability of item " +
-                            std::to_string(owned.itemId));
-            return;
+        // Rates and times in single precision, as the item tables give them per upgrade level L.
+        const float L = static_cast<float>(owned.itemlv);
+        switch (owned.itemId) {
+        case 7: {
+            auto* c = playerObject.addComponent<AddPhysicalOffenseTimesDamage>();
+            c->active_rate = 0.25f + 0.01f * L;
+            c->add_physical_offense_times = 0.2f + 0.015f * L;
+            break;
         }
-        Component* added = playerObject.attach(type->create());
-        for (const auto& [name, value] : ability.fields) {
-            const FieldInfo* field = type->field(name);
-            if (field && field->kind == FieldKind::Float)
-                *static_cast<float*>(field->address(*added)) = value;
-            else if (field && field->kind == FieldKind::Int)
-                *static_cast<int32_t*>(field->address(*added)) = static_cast<int32_t>(value);
-            else
-                Debug::logError(ability.component + " has no number field " + name);
+        case 8: playerObject.addComponent<AddPureAttack>()->active_rate = 0.2f + 0.02f * L; break;
+        case 9: playerObject.addComponent<StealHealth>()->steal_health_rate = 0.1f + 0.01f * L; break;
+        case 10001: {
+            auto* c = playerObject.addComponent<AddStuningAttack>();
+            c->active_rate = 0.1f + 0.01f * L;
+            c->stunning_time = 0.3f;
+            break;
+        }
+        case 10005: {
+            auto* c = playerObject.addComponent<AddReduceArmorAttack>();
+            c->active_rate = 1;
+            c->reduce_time = 5;
+            c->reduce_armor_value = 2 * owned.itemlv;
+            break;
+        }
+        case 10006: {
+            auto* c = playerObject.addComponent<AddPoisonAttack>();
+            c->active_rate = 0.2f + 0.01f * L;
+            c->poison_time = 5;
+            c->poison_damage_per_sec = 50 + 10 * owned.itemlv;
+            break;
+        }
+        case 10007: {
+            auto* c = playerObject.addComponent<AddReduceSpeedPhyCDAttack>();
+            float rate = 0.1f + 0.01f * L;
+            c->active_rate = 0.2f + 0.01f * L;
+            c->reduce_speed_time = 0.1f * L;
+            c->reduce_phy_CD_time = 0.1f * L;
+            c->reduce_speed_rate = rate;
+            c->reduce_phy_CD_rate = -rate;
+            break;
+        }
+        default: break;
         }
     });
 }

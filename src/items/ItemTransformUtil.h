@@ -40,14 +40,6 @@ public:
     static std::string gainDisplay(const std::vector<std::string>& gainList, int32_t itemLv);
     static std::string getSeriesDisplay(int32_t itemId);
     static std::string seriesMatch(const std::vector<int32_t>& comboList);
-
-    // The effect an ability item gives at upgrade level `itemLv`: the component's type name and its
-    // field values (integer fields hold whole numbers). Empty type for an item without ability.
-    struct Ability {
-        std::string component;
-        std::vector<std::pair<std::string, float>> fields;
-    };
-    static Ability abilityOf(int32_t itemId, int32_t itemLv);
 };
 
 } // namespace vh

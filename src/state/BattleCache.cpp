@@ -4,7 +4,6 @@
 #include "ads/RewardedAdsScript.h"
 #include "content/Constant.h"
 #include "content/DataSaveController.h"
-#include "content/EnemyTextModuleCache.h"
 #include "content/LoadFileUtil.h"
 #include "content/PlayerSelectController.h"
 #include "content/RecordsJson.h"

@@ -86,13 +86,13 @@ std::vector<int32_t> mixed(const ScenceEnemyListVO& t, int primaryGroup, int eli
 } // namespace
 
 const ScenceEnemyListVO& ScenceTrigger::table(const std::string& text) {
-    static std::map<const std::string*, ScenceEnemyListVO> parsed;
-    auto it = parsed.find(&text);
+    static std::map<std::string, ScenceEnemyListVO, std::less<>> parsed;
+    auto it = parsed.find(text);
     if (it != parsed.end()) return it->second;
     ScenceEnemyListVO t;
     std::string error;
     if (!JsonUtility::fromJson(text, t, &error)) Debug::logError("spawn table does not parse: " + error);
-    return parsed.emplace(&text, std::move(t)).first->second;
+    return parsed.emplace(text, std::move(t)).first->second;
 }
 
 std::vector<int32_t> ScenceTrigger::getEnemies(int32_t scenceId) {

@@ -61,7 +61,9 @@ TEST_F(ContentRecordsTest, EveryEnemyRecordReadsAndCarriesItsOwnNumber) {
         EXPECT_GT(r.speed, 0);
         EXPECT_GT(r.phsicalAttackInterval, 0);
         EXPECT_TRUE(r.remoteType == 0 || r.remoteType == 1);
-        if (r.remoteType == 1) EXPECT_GE(r.range, 100.0f); // ranged enemies shoot from afar
+        if (r.remoteType == 1) {
+            EXPECT_GE(r.range, 100.0f); // ranged enemies shoot from afar
+        }
     }
     HeroBaseVO guard = EnemyTextModuleCache::getGuardTextById(100000).value_or(HeroBaseVO{});
     EXPECT_EQ(guard.heroId, 100000);
@@ -151,7 +153,9 @@ TEST_F(ContentRecordsTest, EveryItemRecordReads) {
         // Only swords and shields are held in the hand.
         bool held = slot == 1 || slot == 2;
         EXPECT_EQ(!r.animator.empty(), held) << r.animator;
-        if (held) EXPECT_EQ(r.animator.rfind("Prefabs/PrefabArms/", 0), 0u);
+        if (held) {
+            EXPECT_EQ(r.animator.rfind("Prefabs/PrefabArms/", 0), 0u);
+        }
     }
     EXPECT_EQ(item(20000).level, 6); // the stone's label is orange
 }

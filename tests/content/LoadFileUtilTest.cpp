@@ -43,7 +43,9 @@ TEST(LoadFileUtil, SaveScramblingIsItsOwnInverse) {
          {std::string(R"({"level":3,"mission":["1-1"]})"), std::string("Karl\u2018s Stone"),
           std::string("\xF0\x9F\x90\x89 dragon"), std::string()}) {
         std::string once = LoadFileUtil::convertMD5(text);
-        if (!text.empty()) EXPECT_NE(once, text);
+        if (!text.empty()) {
+            EXPECT_NE(once, text);
+        }
         EXPECT_TRUE(TextCodec::isValidUtf8(once));
         EXPECT_EQ(LoadFileUtil::convertMD5(once), text);
     }
@@ -59,7 +61,9 @@ TEST(LoadFileUtil, DecryptUndoesEncrypt) {
                              std::string("\xE4\xB8\x80\xE8\xB5\xB7"), std::string("ok \xF0\x9F\x90\x89"),
                              std::string("\xF0\x9F\x90\x89\xF0\x9F\x90\x89")}) {
         std::string scrambled = LoadFileUtil::encrypt(text);
-        if (text.size() > 1) EXPECT_NE(scrambled, text);
+        if (text.size() > 1) {
+            EXPECT_NE(scrambled, text);
+        }
         EXPECT_EQ(LoadFileUtil::decrypt(scrambled), text);
     }
 }

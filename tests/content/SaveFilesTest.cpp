@@ -70,6 +70,7 @@ std::vector<Hostile> hostileFiles() {
         {"skill number", R"({"skillLv":"x:1:1"})", "skill number"},
         {"skill gift", R"({"skillLv":"1:9:1"})", "gift"},
         {"skill level", R"({"skillLv":"1:2:-3"})", "level must be"},
+        {"more skill levels than levels", R"({"level":3,"skillLv":"1:2:2;2:1:2"})", "add up to 4"},
         {"too large", "{\"mission\":[\"" + std::string(17 * 1024 * 1024, 'a') + "\"]}", "too large"},
     };
 }
@@ -182,14 +183,16 @@ TEST_F(SaveFilesTest, ABrokenBackupDoesNotHelp) {
 }
 
 TEST_F(SaveFilesTest, ANewGameOverAnUnreadableSlotKeepsTheDamagedFileAside) {
-    putSlot("load_3.txt", "\xFF\xFF");
-    DataSaveController::loadFile = "load_3.txt";
-    PlayerSelectController::roleId = 1;
-    ASSERT_TRUE(BattleCache::init(false));
-    EXPECT_EQ(BattleCache::diamond, 0);
-    EXPECT_TRUE(logged("cannot be carried over"));
-    EXPECT_EQ(SaveFiles::read("load_3.txt").status, SlotRead::Status::Ok);
-    EXPECT_EQ(bytesOf(sidePath("load_3.txt", ".broken")), "\xFF\xFF");
+    for (const std::string& damaged : {std::string("\xFF\xFF"), std::string(17 * 1024 * 1024, '{')}) {
+        putSlot("load_3.txt", damaged);
+        DataSaveController::loadFile = "load_3.txt";
+        PlayerSelectController::roleId = 1;
+        ASSERT_TRUE(BattleCache::init(false));
+        EXPECT_EQ(BattleCache::diamond, 0);
+        EXPECT_TRUE(logged("cannot be carried over"));
+        EXPECT_EQ(SaveFiles::read("load_3.txt").status, SlotRead::Status::Ok);
+        EXPECT_TRUE(bytesOf(sidePath("load_3.txt", ".broken")) == damaged);
+    }
 }
 
 TEST_F(SaveFilesTest, SlotBookkeeping) {

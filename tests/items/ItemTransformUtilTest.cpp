@@ -2,7 +2,13 @@
 
 #include "content/StringUtil.h"
 #include "items/ItemTransformUtil.h"
-#include "platform/TypeRegistry.h"
+#include "state/AddPhysicalOffenseTimesDamage.h"
+#include "state/AddPoisonAttack.h"
+#include "state/AddPureAttack.h"
+#include "state/AddReduceArmorAttack.h"
+#include "state/AddReduceSpeedPhyCDAttack.h"
+#include "state/AddStuningAttack.h"
+#include "state/StealHealth.h"
 
 #include <random>
 
@@ -316,92 +322,40 @@ TEST_F(ItemTransformUtilTest, SeriesListShowsWornMembersAndGreysTheRest) {
     EXPECT_EQ(ItemTransformUtil::getSeriesDisplay(5000), "");
 }
 
-TEST(ItemAbilities, ScaleWithTheUpgradeLevel) {
-    using F = std::vector<std::pair<std::string, float>>;
-    struct Case {
-        int32_t id, lv;
-        const char* component;
-        F fields;
-    } cases[] = {
-        {7,
-         4,
-         "AddPhysicalOffenseTimesDamage",
-         {{"active_rate", 0.29f}, {"add_physical_offense_times", 0.26f}}},
-        {8, 5, "AddPureAttack", {{"active_rate", 0.3f}}},
-        {9, 10, "StealHealth", {{"steal_health_rate", 0.2f}}},
-        {10001, 0, "AddStuningAttack", {{"active_rate", 0.1f}, {"stunning_time", 0.3f}}},
-        {10005,
-         3,
-         "AddReduceArmorAttack",
-         {{"active_rate", 1}, {"reduce_time", 5}, {"reduce_armor_value", 6}}},
-        {10006,
-         2,
-         "AddPoisonAttack",
-         {{"active_rate", 0.22f}, {"poison_time", 5}, {"poison_damage_per_sec", 70}}},
-        {10007,
-         5,
-         "AddReduceSpeedPhyCDAttack",
-         {{"active_rate", 0.25f},
-          {"reduce_speed_time", 0.5f},
-          {"reduce_phy_CD_time", 0.5f},
-          {"reduce_speed_rate", 0.15f},
-          {"reduce_phy_CD_rate", -0.15f}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        ItemTransformUtil::Ability a = ItemTransformUtil::abilityOf(c.id, c.lv);
-        EXPECT_EQ(a.component, c.component);
-        ASSERT_EQ(a.fields.size(), c.fields.size());
-        for (size_t i = 0; i < c.fields.size(); ++i) {
-            EXPECT_EQ(a.fields[i].first, c.fields[i].first);
-            EXPECT_NEAR(a.fields[i].second, c.fields[i].second, 1e-6f);
-        }
-    }
-    EXPECT_TRUE(ItemTransformUtil::abilityOf(5000, 5).component.empty());
-}
-
-// Stand-ins under the effect components' names, for a build in which they are not registered yet.
-class StealHealth : public Behaviour {
-    VH_COMPONENT(StealHealth)
-public:
-    float steal_health_rate = 0;
-};
-class AddPoisonAttack : public Behaviour {
-    VH_COMPONENT(AddPoisonAttack)
-public:
-    float active_rate = 0, poison_time = 0;
-    int32_t poison_damage_per_sec = 0;
-};
-
-float numberField(Component& c, const char* name) {
-    const FieldInfo* f = TypeRegistry::of(c)->field(name);
-    if (f->kind == FieldKind::Int) return static_cast<float>(*static_cast<int32_t*>(f->address(c)));
-    return *static_cast<float*>(f->address(c));
-}
-
-TEST_F(ItemTransformUtilTest, EquippedAbilityItemsArmThePlayerObject) {
-    if (!TypeRegistry::find("StealHealth"))
-        TypeRegistry::add<StealHealth>().field("steal_health_rate", &StealHealth::steal_health_rate);
-    if (!TypeRegistry::find("AddPoisonAttack"))
-        TypeRegistry::add<AddPoisonAttack>()
-            .field("active_rate", &AddPoisonAttack::active_rate)
-            .field("poison_time", &AddPoisonAttack::poison_time)
-            .field("poison_damage_per_sec", &AddPoisonAttack::poison_damage_per_sec);
-    BattleCache::current_item.add(1, {1, 9, 10, 3, 4});
-    BattleCache::current_item.add(2, {2, 10006, 2, 1, 3});
-    BattleCache::current_item.add(3, {3, 5000, 7, 0, 1});
+TEST_F(ItemTransformUtilTest, EquippedAbilityItemsArmThePlayerObjectScaledByLevel) {
+    // uid, item, upgrade level, slot, stars; the plain item 5000 adds nothing.
+    const LoadItemVO owned[] = {{1, 7, 4, 4, 5},   {2, 8, 5, 4, 5},     {3, 9, 10, 3, 4},   {4, 10001, 0, 1, 5},
+                                {5, 10005, 3, 1, 4}, {6, 10006, 2, 1, 3}, {7, 10007, 5, 2, 4}, {8, 5000, 7, 0, 1}};
+    for (const LoadItemVO& o : owned) BattleCache::current_item.add(o.uid, o);
     GameObject* player = GameObject::create("Player");
     ItemTransformUtil::itemAbilityAssemble(*player);
-    std::vector<Behaviour*> added = player->getComponents<Behaviour>();
-    ASSERT_EQ(added.size(), 2u);
-    Component& steal = *added[0];
-    Component& poison = *added[1];
-    EXPECT_STREQ(steal.typeName(), "StealHealth");
-    EXPECT_NEAR(numberField(steal, "steal_health_rate"), 0.2f, 1e-6f);
-    EXPECT_STREQ(poison.typeName(), "AddPoisonAttack");
-    EXPECT_NEAR(numberField(poison, "active_rate"), 0.22f, 1e-6f);
-    EXPECT_EQ(numberField(poison, "poison_time"), 5.0f);
-    EXPECT_EQ(numberField(poison, "poison_damage_per_sec"), 70.0f);
+    EXPECT_EQ(player->getComponents<Behaviour>().size(), 7u);
+
+    auto* times = player->getComponent<AddPhysicalOffenseTimesDamage>();
+    ASSERT_NE(times, nullptr);
+    EXPECT_FLOAT_EQ(times->active_rate, 0.25f + 0.01f * 4);
+    EXPECT_FLOAT_EQ(times->add_physical_offense_times, 0.2f + 0.015f * 4);
+    EXPECT_FLOAT_EQ(player->getComponent<AddPureAttack>()->active_rate, 0.3f);
+    EXPECT_FLOAT_EQ(player->getComponent<StealHealth>()->steal_health_rate, 0.2f);
+    EXPECT_EQ(player->getComponent<StealHealth>()->active_rate, 1.0f) << "its own default";
+    auto* stun = player->getComponent<AddStuningAttack>();
+    EXPECT_FLOAT_EQ(stun->active_rate, 0.1f);
+    EXPECT_FLOAT_EQ(stun->stunning_time, 0.3f);
+    auto* armor = player->getComponent<AddReduceArmorAttack>();
+    EXPECT_EQ(armor->active_rate, 1.0f);
+    EXPECT_EQ(armor->reduce_time, 5.0f);
+    EXPECT_EQ(armor->reduce_armor_value, 6);
+    auto* poison = player->getComponent<AddPoisonAttack>();
+    EXPECT_FLOAT_EQ(poison->active_rate, 0.22f);
+    EXPECT_EQ(poison->poison_time, 5.0f);
+    EXPECT_EQ(poison->poison_damage_per_sec, 70);
+    auto* slow = player->getComponent<AddReduceSpeedPhyCDAttack>();
+    EXPECT_FLOAT_EQ(slow->active_rate, 0.25f);
+    EXPECT_FLOAT_EQ(slow->reduce_speed_time, 0.5f);
+    EXPECT_FLOAT_EQ(slow->reduce_phy_CD_time, 0.5f);
+    EXPECT_FLOAT_EQ(slow->reduce_speed_rate, 0.15f);
+    EXPECT_FLOAT_EQ(slow->reduce_phy_CD_rate, -0.15f);
+    EXPECT_EQ(times->sustainability_time, AttackerBuff::kPermanent) << "abilities last while worn";
 }
 
 } // namespace

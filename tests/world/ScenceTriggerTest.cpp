@@ -106,7 +106,9 @@ TEST_F(ScenceTriggerTest, MixedAreasAddAtMostTwoDistinctElites) {
                 if (c.elite.count(id)) elites.push_back(id);
                 else ASSERT_TRUE(c.primary.count(id)) << id;
             ASSERT_LE(elites.size(), 2u);
-            if (elites.size() == 2) ASSERT_NE(elites[0], elites[1]);
+            if (elites.size() == 2) {
+                ASSERT_NE(elites[0], elites[1]);
+            }
             withElites += !elites.empty();
         }
         EXPECT_GT(withElites, 0);

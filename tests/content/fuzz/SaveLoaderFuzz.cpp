@@ -1,7 +1,6 @@
 // Fuzz entry for the save loader: any bytes as a slot file. Resuming must never crash, and a slot it
 // refuses must be left byte for byte as it was.
 #include "content/DataSaveController.h"
-#include "content/EnemyTextModuleCache.h"
 #include "content/PlayerSelectController.h"
 #include "content/SaveFiles.h"
 #include "platform/Engine.h"
