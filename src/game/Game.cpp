@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "game/ConsoleCommands.h"
 #include "game/register/Registration.h"
 #include "platform/EngineTypes.h"
 
@@ -19,6 +20,7 @@ void registerGame() {
     registerItemsTypes();
     registerActivitiesTypes();
     registerAdsTypes();
+    registerConsoleCommands();
 }
 
 void resetGameState() {}
