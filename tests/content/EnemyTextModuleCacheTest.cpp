@@ -11,6 +11,16 @@ namespace {
 
 class EnemyTextModuleCacheTest : public FreshGame {
 protected:
+    // No shipped data: the cache sees only the templates a test adds itself.
+    void SetUp() override {
+        FreshGame::SetUp();
+        EngineConfig config;
+        config.dataDir = dir.string();
+        config.seed = 7;
+        config.assetsDir = (dir / "no-assets").string();
+        engine.reset();
+        engine = std::make_unique<Engine>(config);
+    }
     const GameObject* addTemplate(const std::string& path) {
         GameObject* root = engine->createGameObject(path, true);
         engine->resources().addPrefab(path, root);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ protected:
     static EngineConfig seeded() {
         EngineConfig config;
         config.seed = 7;
+        // No shipped data: a test sees only the templates and clips it adds itself.
+        config.assetsDir = (std::filesystem::temp_directory_path() / "vh-no-assets").string();
         return config;
     }
     CombatFixture() : engine(seeded()) {}
