@@ -23,7 +23,8 @@ void DragActionUil::update() {
     if (input.getMouseButtonUp(0) && isMouseDown) {
         isMouseDown = false;
         Vector3 p = transform().position();
-        if (!inside(p.x, 82.89999f, 96.79999f) || !inside(p.y, 57.8f, 64.8f)) transform().setPosition(startPosition);
+        if (!inside(p.x, 82.89999f, 96.79999f) || !inside(p.y, 57.8f, 64.8f))
+            transform().setPosition(startPosition);
     }
     if (isMouseDown) transform().setPosition({pointer.x, transform().position().y, pointer.y});
 }

@@ -45,8 +45,8 @@ float heroYaw(const Transform& t) {
 
 const std::string* missionText(std::string_view key) {
     static const std::pair<std::string_view, const std::string*> kLines[] = {
-        {"1", &Constant::MISSION_1},   {"1-1", &Constant::MISSION_1_1}, {"2", &Constant::MISSION_2},
-        {"2-1", &Constant::MISSION_2_1}, {"3", &Constant::MISSION_3},   {"3-1", &Constant::MISSION_3_1},
+        {"1", &Constant::MISSION_1},     {"1-1", &Constant::MISSION_1_1}, {"2", &Constant::MISSION_2},
+        {"2-1", &Constant::MISSION_2_1}, {"3", &Constant::MISSION_3},     {"3-1", &Constant::MISSION_3_1},
         {"4", &Constant::MISSION_4},
     };
     for (auto& [k, text] : kLines)
@@ -76,10 +76,12 @@ void PlayerActionController::setPlayer() {
     setPlayerModule(false);
     const int32_t role = PlayerSelectController::roleId;
     if (role == kStalker) {
-        if (Image* a = playerAvatar.get()) a->sprite = EnemyTextModuleCache::getCommonSpriteByPath("sprite/stalker_avatar");
+        if (Image* a = playerAvatar.get())
+            a->sprite = EnemyTextModuleCache::getCommonSpriteByPath("sprite/stalker_avatar");
         if (Text* n = playerName.get()) n->text = Constant::NAME_FLORA;
     } else if (role == kWizard) {
-        if (Image* a = playerAvatar.get()) a->sprite = EnemyTextModuleCache::getCommonSpriteByPath("sprite/wizard_avatar");
+        if (Image* a = playerAvatar.get())
+            a->sprite = EnemyTextModuleCache::getCommonSpriteByPath("sprite/wizard_avatar");
         if (Text* n = playerName.get()) n->text = Constant::NAME_ZIMO;
     } else {
         // The Knight keeps the portrait and button images of the screen.
@@ -136,7 +138,8 @@ void PlayerActionController::setPlayerModule(bool isFromDragon) {
     if (!isFromDragon) return;
     WeaponAssemblyUtil::assemble(sword.get(), move->sheildObject.get());
     if (BattleCache::playerPosition.z != BattleCache::kNoStoredPosition) {
-        instance->transform().setPositionAndRotation(BattleCache::playerPosition, BattleCache::playerRotation);
+        instance->transform().setPositionAndRotation(BattleCache::playerPosition,
+                                                     BattleCache::playerRotation);
         BattleCache::playerPosition = {0, 0, BattleCache::kNoStoredPosition};
     }
 }
@@ -187,11 +190,13 @@ void PlayerActionController::update() {
 
     if (p.valueHP != preHpValue) {
         preHpValue = p.valueHP;
-        HPMPLineUtil::drawLine(playerHPLine.get(), static_cast<float>(p.valueHP), static_cast<float>(p.limitHP));
+        HPMPLineUtil::drawLine(playerHPLine.get(), static_cast<float>(p.valueHP),
+                               static_cast<float>(p.limitHP));
     }
     if (p.valueMP != preMpValue) {
         preMpValue = p.valueMP;
-        HPMPLineUtil::drawLine(playerMPLine.get(), static_cast<float>(p.valueMP), static_cast<float>(p.limitMP));
+        HPMPLineUtil::drawLine(playerMPLine.get(), static_cast<float>(p.valueMP),
+                               static_cast<float>(p.limitMP));
     }
 
     wordTimerCD -= dt;
@@ -280,7 +285,8 @@ void PlayerActionController::drawMiniMap() {
     if (!h) return;
     Vector3 p = h->position();
     MapController::drawMiniMap(miniMap ? &miniMap->transform() : nullptr,
-                               miniMapTarget ? &miniMapTarget->transform() : nullptr, p.x, p.y, p.z, heroYaw(*h));
+                               miniMapTarget ? &miniMapTarget->transform() : nullptr, p.x, p.y, p.z,
+                               heroYaw(*h));
 }
 
 // ----------------------------------------------------------------------------------------------------

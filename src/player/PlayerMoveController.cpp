@@ -174,7 +174,8 @@ void PlayerMoveController::triggerCheck(Collider& other) {
 
     AnimatorStateInfo state = enemy->getCurrentAnimatorStateInfo(0);
     bool light = state.isName("Basic Attack") && state.normalizedTime <= 1;
-    bool heavy = !light && (state.isName("Claw Attack") || state.isName("Flame Attack")) && state.normalizedTime <= 1;
+    bool heavy =
+        !light && (state.isName("Claw Attack") || state.isName("Flame Attack")) && state.normalizedTime <= 1;
     if (!light && !heavy) return;
     if (DeBuffCheck::physicalDamageCheck(id, &gameObject())) return;
 
