@@ -1,6 +1,7 @@
 // vardenhall: the headless runner. Runs a console script against the game with a fixed frame time,
 // so a run is a pure function of seed, inputs and data. JSON goes to standard output, one document
-// per line; diagnostics go to standard error.
+// per line; diagnostics go to standard error. Also lists and decodes save slots.
+#include "SaveTools.h"
 #include "game/Game.h"
 #include "platform/Application.h"
 #include "platform/Console.h"
@@ -103,11 +104,28 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     run->add_flag("--verbose", verbose, "Echo the engine's log to standard error");
 
+    std::string savesDataDir;
+    CLI::App* saves = app.add_subcommand("saves", "List the three save slots: hero, level and chapter");
+    saves->add_option("--data-dir", savesDataDir, "Per-user data folder (save files)");
+    saves->footer("Each slot shows its hero, level and chapter, \"empty\", or \"unreadable: <reason>\".\n"
+                  "Slot files are only read, never changed. Exit codes: 0 listed; 2 bad arguments.");
+
+    std::string saveFile;
+    CLI::App* save = app.add_subcommand("save", "Save file tools");
+    save->require_subcommand(1);
+    save->footer("");
+    CLI::App* decode = save->add_subcommand("decode", "Print a slot file as plain JSON");
+    decode->add_option("FILE", saveFile, "The slot file (load.txt, load_2.txt or load_3.txt)")->required();
+    decode->footer("The file is only read. Exit codes: 0 printed; 1 it holds no save the game could load\n"
+                   "(reported as \"FILE: unreadable: <reason>\"); 2 bad arguments.");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         int code = app.exit(e);
         return code == 0 ? 0 : static_cast<int>(vh::ConsoleStatus::ScriptError);
     }
+    if (saves->parsed()) return vh::cli::listSaves(savesDataDir, std::cout, std::cerr);
+    if (decode->parsed()) return vh::cli::decodeSave(saveFile, std::cout, std::cerr);
     return runScript(script, std::move(config), static_cast<float>(frameTime), verbose);
 }

@@ -7,6 +7,9 @@
 
 namespace vh {
 
+class Image;
+class Text;
+
 class DataSaveController : public Behaviour {
     VH_COMPONENT(DataSaveController)
 public:
@@ -18,6 +21,20 @@ public:
     static bool loadFileOccupied();
     static void loadFileSave();
     static void clear();
+
+    // What a slot line says of a save file that cannot be read.
+    static const std::string kUnreadableText;
+
+    // The three slot lines, in slot order.
+    Ref<Image> lot1;
+    Ref<Image> lot2;
+    Ref<Image> lot3;
+    Ref<Text> loadText;
+
+    void start() override;
+
+    void chooseFile(int fileNum);
+    void exit();
 };
 
 } // namespace vh

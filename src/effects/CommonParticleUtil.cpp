@@ -2,6 +2,7 @@
 
 #include "content/EnemyTextModuleCache.h"
 #include "effects/AudioUtil.h"
+#include "effects/MagicSheildBall.h"
 #include "platform/GameObject.h"
 
 #include <string>
@@ -48,6 +49,30 @@ GameObject* CommonParticleUtil::produceBloodSwordParticle(Transform* swordTransf
                            "Blood_Sword_" + std::to_string(enemyId), swordTransform, activeTime);
     if (go) AudioUtil::bSwordAudio(&go->transform(), enemyId, activeTime);
     return go;
+}
+
+void CommonParticleUtil::produceMagicSheildParticle(int32_t giftlv, Transform* costTransform,
+                                                    float activeTime) {
+    if (!costTransform) return;
+    struct Ball {
+        const char* path;
+        float dx;
+        const char* name;
+        int32_t clockwise;
+    };
+    static constexpr Ball kBalls[] = {
+        {"Prefabs/FireBall/Magic fire pro red", 2, "Player_magic-8_0.2_1", 1},
+        {"Prefabs/FireBall/Magic fire pro blue", -2, "Player_magic-9_0.2_1", -1},
+    };
+    for (const Ball& b : kBalls) {
+        GameObject* go = spawn(b.path, costTransform->position() + Vector3{b.dx, 2, 0}, nullptr, b.name,
+                               costTransform, activeTime);
+        if (!go) continue;
+        auto* ball = go->addComponent<MagicSheildBall>();
+        ball->fromTr = costTransform;
+        ball->clockwise = b.clockwise;
+        ball->totalDamageCount = 260 * giftlv;
+    }
 }
 
 } // namespace vh

@@ -17,6 +17,9 @@ public:
     // The blood spray on the blood sword, with its sound.
     static GameObject* produceBloodSwordParticle(Transform* swordTransform, int32_t enemyId,
                                                  float activeTime);
+    // The wizard's magic shield: a red and a blue ball circling the caster in opposite directions,
+    // each taking up to 260 per gift level of the hits on the hero.
+    static void produceMagicSheildParticle(int32_t giftlv, Transform* costTransform, float activeTime);
 };
 
 } // namespace vh

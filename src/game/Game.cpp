@@ -1,8 +1,21 @@
 #include "game/Game.h"
 
+#include "activities/BuyBackAction.h"
+#include "ads/RewardedAdsScript.h"
+#include "content/CameraFollow.h"
+#include "content/DataSaveController.h"
+#include "content/EnemyTextModuleCache.h"
+#include "content/PlayerSelectController.h"
+#include "content/WelcomeAction.h"
+#include "effects/AudioUtil.h"
 #include "game/ConsoleCommands.h"
+#include "game/ConsoleGame.h"
 #include "game/register/Registration.h"
 #include "platform/EngineTypes.h"
+#include "player/PlayerMoveController.h"
+#include "player/SkillUpdate.h"
+#include "state/BattleCache.h"
+#include "state/ExpUtil.h"
 
 namespace vh {
 
@@ -20,9 +33,24 @@ void registerGame() {
     registerItemsTypes();
     registerActivitiesTypes();
     registerAdsTypes();
+    registerConsoleGame();
     registerConsoleCommands();
 }
 
-void resetGameState() {}
+void resetGameState() {
+    BattleCache::resetForTests();
+    EnemyTextModuleCache::resetForTests();
+    PlayerSelectController::clear();
+    DataSaveController::clear();
+    WelcomeAction::isResume = true;
+    SkillUpdate::clearWizardSKill13Cache();
+    CameraFollow::plotNum = -1;
+    CameraFollow::mainCamera.reset();
+    ExpUtil::resetForTests();
+    AudioUtil::resetForTests();
+    RewardedAdsScript::resetForTests();
+    PlayerMoveController::resetForTests();
+    BuyBackAction::resetForTests();
+}
 
 } // namespace vh

@@ -6,7 +6,12 @@
 #   MATCH     optional regular expression standard output must match
 #   STDERR    optional regular expression standard error must match
 #   STDIN     optional file fed to standard input
+#   CLEAN     optional folder removed before the run (a data folder that must start empty)
+#   FILE      optional file that must exist after the run and must not match FILE_NOT_MATCH
 string(REPLACE "|" ";" args "${ARGS}")
+if(DEFINED CLEAN)
+  file(REMOVE_RECURSE "${CLEAN}")
+endif()
 set(input)
 if(DEFINED STDIN)
   set(input INPUT_FILE "${STDIN}")
@@ -28,4 +33,13 @@ if(DEFINED MATCH AND NOT out MATCHES "${MATCH}")
 endif()
 if(DEFINED STDERR AND NOT err MATCHES "${STDERR}")
   message(FATAL_ERROR "standard error does not match \"${STDERR}\"${report}")
+endif()
+if(DEFINED FILE)
+  if(NOT EXISTS "${FILE}")
+    message(FATAL_ERROR "${FILE} was not written${report}")
+  endif()
+  file(READ "${FILE}" content)
+  if(content MATCHES "${FILE_NOT_MATCH}")
+    message(FATAL_ERROR "${FILE} matches \"${FILE_NOT_MATCH}\":\n${content}")
+  endif()
 endif()

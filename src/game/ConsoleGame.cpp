@@ -1,0 +1,241 @@
+#include "game/ConsoleGame.h"
+
+#include "content/CameraFollow.h"
+#include "content/DataSaveController.h"
+#include "content/PlayerSelectController.h"
+#include "content/RecordsJson.h"
+#include "content/SaveFiles.h"
+#include "content/StringUtil.h"
+#include "content/WelcomeAction.h"
+#include "platform/ConsolePaths.h"
+#include "state/BattleCache.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+namespace vh {
+
+namespace {
+
+using Check = std::function<void(PlayerSaveVO&)>;
+
+// The game state as its save would hold it, with one change, must still be a save the game can load.
+void requireLoadable(const Check& change) {
+    PlayerSaveVO save;
+    save.level = BattleCache::level;
+    save.gold = BattleCache::gold;
+    save.diamond = BattleCache::diamond;
+    save.stone = BattleCache::stone;
+    save.exp = BattleCache::exp;
+    save.scenceId = BattleCache::scenceId;
+    save.wordTimer = BattleCache::wordTimer;
+    save.roleId = PlayerSelectController::roleId;
+    save.current_item = BattleCache::current_item.values();
+    save.package_list = BattleCache::package_list.values();
+    BattleCache::skillLv.forEach([&](int32_t key, const std::string& value) {
+        save.skillLv += (save.skillLv.empty() ? "" : ";") + std::to_string(key) + ":" + value;
+    });
+    change(save);
+    if (auto why = SaveFiles::impossible(save)) throw std::invalid_argument(*why);
+}
+
+void requireObject(const Json& j) {
+    if (!j.is_object()) throw std::invalid_argument(std::string("expected an object, got ") + j.type_name());
+}
+
+void requireRange(int64_t v, int64_t lo, int64_t hi) {
+    if (v < lo || v > hi) throw std::out_of_range(fmt::format("{} is outside {}..{}", v, lo, hi));
+}
+
+// A saved integer: the save's own limits apply.
+void savedInt(const char* path, int32_t& field, int32_t PlayerSaveVO::*member) {
+    ConsolePaths::add(
+        path, [&field] { return Json(field); },
+        [&field, member](const Json& j) {
+            int32_t v = j.get<int32_t>();
+            requireLoadable([&](PlayerSaveVO& s) { s.*member = v; });
+            field = v;
+        });
+}
+
+void rangedInt(const char* path, int32_t& field, int32_t lo, int32_t hi) {
+    ConsolePaths::add(
+        path, [&field] { return Json(field); },
+        [&field, lo, hi](const Json& j) {
+            int32_t v = j.get<int32_t>();
+            requireRange(v, lo, hi);
+            field = v;
+        });
+}
+
+void flag(const char* path, bool& field) {
+    ConsolePaths::add(
+        path, [&field] { return Json(field); }, [&field](const Json& j) { field = j.get<bool>(); });
+}
+
+void texts(const char* path, std::vector<std::string>& field) {
+    ConsolePaths::add(
+        path, [&field] { return Json(field); },
+        [&field](const Json& j) { field = j.get<std::vector<std::string>>(); });
+}
+
+void items(const char* path, Dictionary<int32_t, LoadItemVO>& field,
+           std::vector<LoadItemVO> PlayerSaveVO::*member) {
+    ConsolePaths::add(
+        path, [&field] { return Json(field.values()); },
+        [&field, member](const Json& j) {
+            if (!j.is_array())
+                throw std::invalid_argument(std::string("expected an array, got ") + j.type_name());
+            auto list = j.get<std::vector<LoadItemVO>>();
+            requireLoadable([&](PlayerSaveVO& s) { s.*member = list; });
+            field.clear();
+            for (const LoadItemVO& item : list)
+                field.add(item.uid, item);
+        });
+}
+
+// Fighter records by id; a write changes registered records only.
+void fighters(const char* path, Dictionary<int32_t, HeroBaseVO>& field) {
+    ConsolePaths::add(
+        path,
+        [&field] {
+            Json out = Json::object();
+            field.forEach([&](int32_t id, const HeroBaseVO& r) { out[std::to_string(id)] = r; });
+            return out;
+        },
+        [&field](const Json& j) {
+            requireObject(j);
+            std::vector<std::pair<int32_t, HeroBaseVO>> changed;
+            for (auto& [key, value] : j.items()) {
+                auto id = StringUtil::parseInt(key);
+                const HeroBaseVO* current = id ? field.find(*id) : nullptr;
+                if (!current) throw std::invalid_argument("no fighter " + key + " is registered");
+                HeroBaseVO record = *current;
+                from_json(value, record);
+                changed.emplace_back(*id, std::move(record));
+            }
+            for (auto& [id, record] : changed)
+                field.set(id, std::move(record));
+        });
+}
+
+Json skillsJson() {
+    Json out = Json::object();
+    BattleCache::skillLv.forEach(
+        [&](int32_t key, const std::string& value) { out[std::to_string(key)] = value; });
+    return out;
+}
+
+void setSkills(const Json& j) {
+    requireObject(j);
+    std::vector<std::pair<int32_t, std::string>> entries;
+    std::string text;
+    for (auto& [key, value] : j.items()) {
+        auto skill = StringUtil::parseInt(key);
+        if (!skill) throw std::invalid_argument("skill " + key + " is not a number");
+        std::string entry = value.get<std::string>();
+        if (StringUtil::split(entry, ':').size() != 2)
+            throw std::invalid_argument("skill " + key + " needs \"gift:level\", got \"" + entry + "\"");
+        entries.emplace_back(*skill, entry);
+        text += (text.empty() ? "" : ";") + key + ":" + entry;
+    }
+    requireLoadable([&](PlayerSaveVO& s) { s.skillLv = text; });
+    BattleCache::skillLv.clear();
+    for (auto& [key, value] : entries)
+        BattleCache::skillLv.add(key, value);
+}
+
+template <class T> void pose(const char* path, T& field) {
+    ConsolePaths::add(
+        path, [&field] { return Json(field); },
+        [&field](const Json& j) {
+            requireObject(j);
+            T v = field;
+            from_json(j, v);
+            field = v;
+        });
+}
+
+template <class K, class V> Json mapJson(const Dictionary<K, V>& field) {
+    Json out = Json::object();
+    field.forEach([&](const K& key, const V& value) {
+        if constexpr (std::is_same_v<K, std::string>)
+            out[key] = value;
+        else
+            out[std::to_string(key)] = value;
+    });
+    return out;
+}
+
+void registerState() {
+    savedInt("level", BattleCache::level, &PlayerSaveVO::level);
+    savedInt("gold", BattleCache::gold, &PlayerSaveVO::gold);
+    savedInt("diamond", BattleCache::diamond, &PlayerSaveVO::diamond);
+    savedInt("stone", BattleCache::stone, &PlayerSaveVO::stone);
+    savedInt("exp", BattleCache::exp, &PlayerSaveVO::exp);
+    savedInt("scenceId", BattleCache::scenceId, &PlayerSaveVO::scenceId);
+    rangedInt("availableSkillPoints", BattleCache::availableSkillPoints, INT32_MIN, INT32_MAX);
+    rangedInt("extraAdReward", BattleCache::extraAdReward, 0, 1);
+    ConsolePaths::add(
+        "wordTimer", [] { return Json(BattleCache::wordTimer); },
+        [](const Json& j) {
+            float v = j.get<float>();
+            requireLoadable([&](PlayerSaveVO& s) { s.wordTimer = v; });
+            BattleCache::wordTimer = v;
+        });
+    flag("isInFight", BattleCache::isInFight);
+    texts("mission", BattleCache::mission);
+    texts("pickup_filter_list", BattleCache::pickup_filter_list);
+    ConsolePaths::add("skillLv", skillsJson, setSkills);
+    items("current_item", BattleCache::current_item, &PlayerSaveVO::current_item);
+    items("package_list", BattleCache::package_list, &PlayerSaveVO::package_list);
+    pose("playerPosition", BattleCache::playerPosition);
+    pose("playerRotation", BattleCache::playerRotation);
+    ConsolePaths::add(
+        "player", [] { return Json(BattleCache::player); },
+        [](const Json& j) {
+            requireObject(j);
+            HeroBaseVO record = BattleCache::player;
+            from_json(j, record);
+            BattleCache::player = std::move(record);
+        });
+    fighters("enemies", BattleCache::enemiesDic);
+    fighters("guards", BattleCache::guardDic);
+    ConsolePaths::add("buffGain", [] { return mapJson(BattleCache::buffGain); });
+    ConsolePaths::add("refreshTimePot_list", [] { return mapJson(BattleCache::refreshTimePot_list); });
+    ConsolePaths::add("reservedItems_list", [] { return mapJson(BattleCache::reservedItems_list); });
+}
+
+void registerFlow() {
+    ConsolePaths::add(
+        "roleId", [] { return Json(PlayerSelectController::roleId); },
+        [](const Json& j) {
+            int32_t v = j.get<int32_t>();
+            requireRange(v, 0, 3);
+            PlayerSelectController::roleId = v;
+        });
+    ConsolePaths::add(
+        "slot", [] { return Json(DataSaveController::loadFile); },
+        [](const Json& j) {
+            std::string v = j.get<std::string>();
+            const auto& names = DataSaveController::loadFileName;
+            if (!v.empty() && std::find(names.begin(), names.end(), v) == names.end())
+                throw std::invalid_argument("\"" + v +
+                                            "\" is not a slot (load.txt, load_2.txt, load_3.txt or \"\")");
+            DataSaveController::loadFile = v;
+        });
+    flag("isResume", WelcomeAction::isResume);
+    rangedInt("plotNum", CameraFollow::plotNum, INT32_MIN, INT32_MAX);
+}
+
+} // namespace
+
+void registerConsoleGame() {
+    registerState();
+    registerFlow();
+}
+
+} // namespace vh
