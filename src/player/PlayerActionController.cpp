@@ -137,11 +137,7 @@ void PlayerActionController::setPlayerModule(bool isFromDragon) {
 
     if (!isFromDragon) return;
     WeaponAssemblyUtil::assemble(sword.get(), move->sheildObject.get());
-    if (BattleCache::playerPosition.z != BattleCache::kNoStoredPosition) {
-        instance->transform().setPositionAndRotation(BattleCache::playerPosition,
-                                                     BattleCache::playerRotation);
-        BattleCache::playerPosition = {0, 0, BattleCache::kNoStoredPosition};
-    }
+    restoreStoredPose(instance->transform());
 }
 
 void PlayerActionController::setRecoveryValDefault() {
@@ -297,6 +293,15 @@ void PlayerActionController::storePlayerPose() {
     if (!h) return;
     BattleCache::playerPosition = h->position();
     BattleCache::playerRotation = h->rotation();
+}
+
+void PlayerActionController::restoreStoredPose(Transform& h) {
+    if (BattleCache::playerPosition.z == BattleCache::kNoStoredPosition) return;
+    Quaternion q = BattleCache::playerRotation;
+    // A position stored on its own (the rotation still at its program-start zero) faces ahead.
+    bool isRotation = q.w != 0 || q.x != 0 || q.y != 0 || q.z != 0;
+    h.setPositionAndRotation(BattleCache::playerPosition, isRotation ? q : Quat::identity);
+    BattleCache::playerPosition = {0, 0, BattleCache::kNoStoredPosition};
 }
 
 void PlayerActionController::menuScene(const Ref<GameObject>& button, const char* scene) {

@@ -107,6 +107,8 @@ public:
 
     // Keeps the hero's pose for the next battle scene to put it back.
     static void storePlayerPose();
+    // Puts the hero at the stored pose, if one is stored, and forgets it.
+    static void restoreStoredPose(Transform& hero);
 
     void awake() override;
     void start() override;

@@ -7,6 +7,7 @@
 #include "items/WeaponAssemblyUtil.h"
 #include "platform/Collider.h"
 #include "platform/Time.h"
+#include "player/PlayerActionController.h"
 #include "state/AddMagicalDamage.h"
 #include "state/AddPhysicalDamage.h"
 #include "state/BattleCache.h"
@@ -69,10 +70,7 @@ void PlayerMoveController::start() {
     if (!isFromDragon) {
         ExpUtil::init(playerExpLine ? &playerExpLine->gameObject() : nullptr, levelText.get());
         WeaponAssemblyUtil::assemble(swordObject.get(), sheildObject.get());
-        if (BattleCache::playerPosition.z != BattleCache::kNoStoredPosition) {
-            transform().setPositionAndRotation(BattleCache::playerPosition, BattleCache::playerRotation);
-            BattleCache::playerPosition = {0, 0, BattleCache::kNoStoredPosition};
-        }
+        PlayerActionController::restoreStoredPose(transform());
     }
     ItemTransformUtil::itemAbilityAssemble(gameObject());
 }

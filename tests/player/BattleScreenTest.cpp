@@ -82,7 +82,8 @@ TEST_F(BattleScreenTest, TheTemplateNamesEveryWidgetWithLanguageTextsAndHiddenPa
         EXPECT_TRUE(bound.count(h)) << h;
     for (const char* h : {"BuyBackAction.buyback", "BuyBackAction.tryAg", "BuyBackAction.exit"})
         EXPECT_TRUE(bound.count(h)) << h;
-    EXPECT_TRUE(engine->resources().problems().empty()) << testing::PrintToString(engine->resources().problems());
+    EXPECT_TRUE(engine->resources().problems().empty())
+        << testing::PrintToString(engine->resources().problems());
 
     std::vector<const GameObject*> all;
     detail::visitHierarchy<GameObject>(*canvas, true, [&](const GameObject& go) { all.push_back(&go); });
@@ -178,6 +179,12 @@ TEST_F(BattleScreenTest, AStoredPoseIsUsedOnceByTheNextBattleScene) {
     EXPECT_EQ(BattleCache::playerPosition.z, BattleCache::kNoStoredPosition);
     loadBattle();
     EXPECT_EQ(hero()->transform().position(), Vector3(0, 0, 0));
+
+    BattleCache::playerPosition = {1, 0.2f, 2};
+    BattleCache::playerRotation = Quaternion{0, 0, 0, 0}; // never stored
+    loadBattle();
+    EXPECT_EQ(hero()->transform().position(), Vector3(1, 0.2f, 2));
+    EXPECT_TRUE(Quat::approximately(hero()->transform().rotation(), Quat::identity));
 }
 
 TEST_F(BattleScreenTest, StartFillsMissionLinesCurrencyBarsAndDots) {
