@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "activities/BuyBackAction.h"
 #include "ads/RewardedAdsScript.h"
 #include "content/CameraFollow.h"
 #include "content/DataSaveController.h"
@@ -8,9 +9,11 @@
 #include "content/PlotScence.h"
 #include "content/WelcomeAction.h"
 #include "effects/AudioUtil.h"
+#include "game/ConsoleCommands.h"
 #include "game/ConsoleGame.h"
 #include "game/register/Registration.h"
 #include "platform/EngineTypes.h"
+#include "player/PlayerMoveController.h"
 #include "player/SkillUpdate.h"
 #include "state/BattleCache.h"
 #include "state/ExpUtil.h"
@@ -32,6 +35,7 @@ void registerGame() {
     registerActivitiesTypes();
     registerAdsTypes();
     registerConsoleGame();
+    registerConsoleCommands();
 }
 
 void resetGameState() {
@@ -47,6 +51,8 @@ void resetGameState() {
     ExpUtil::resetForTests();
     AudioUtil::resetForTests();
     RewardedAdsScript::resetForTests();
+    PlayerMoveController::resetForTests();
+    BuyBackAction::resetForTests();
 }
 
 } // namespace vh
