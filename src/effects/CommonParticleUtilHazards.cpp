@@ -230,9 +230,13 @@ void CommonParticleUtil::produceDiffusionFireParticle(Transform* costTransform, 
 GameObject* CommonParticleUtil::produceFallingTarget(Transform* costTransform, Vector3 targetPo,
                                                      float activeTime) {
     if (!costTransform || !costTransform->parent()) return nullptr;
-    return groundHazard(PrimitiveShape::Sphere,
-                        "Prefabs/PrefabWoods01/Environment/EffectMat/Particle_glow_Add",
-                        *costTransform->parent(), targetPo, {6, 0.01f, 6}, "Falling_Ball_Circle", activeTime);
+    GameObject* go =
+        groundHazard(PrimitiveShape::Sphere, "Prefabs/PrefabWoods01/Environment/EffectMat/Particle_glow_Add",
+                     *costTransform->parent(), targetPo, {6, 0.01f, 6}, "Falling_Ball_Circle", activeTime);
+    // A sphere's collider takes the largest axis of its scale: solid, this flat circle would be a ball
+    // of radius 3 around the marked hero, lifting the hero out of the fall.
+    go->getComponent<SphereCollider>()->setEnabled(false);
+    return go;
 }
 
 GameObject* CommonParticleUtil::produceFallingBall(Transform* costTransform, Vector3 targetPo,

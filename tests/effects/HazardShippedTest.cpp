@@ -5,6 +5,7 @@
 #include "content/EnemyTextModuleCache.h"
 #include "content/PlayerSelectController.h"
 #include "effects/CommonParticleUtil.h"
+#include "effects/FallingMagicBall.h"
 #include "effects/JumpStuning.h"
 #include "effects/PosionPoolAfterDestory.h"
 #include "effects/StepBack.h"
@@ -108,4 +109,18 @@ TEST_F(HazardShipped, TheQueensShockwaveStunsAndPushesTheHeroAsAWhole) {
     EXPECT_EQ(hero->getComponents<Stuning>().size(), 1u);
     EXPECT_GT(hero->transform().position().x, 4) << "pushed outward";
     EXPECT_EQ(sword->localPosition(), swordInHand) << "the sword stays in the hand";
+}
+
+TEST_F(HazardShipped, AHeroStandingStillIsMarkedAndHitASecondLater) {
+    GameObject* elite = enemy(34, 80000, {6, 0.2f, 0});
+    auto* balls = elite->addComponent<FallingMagicBall>();
+    balls->enemyId = 80000;
+    balls->isDragon = false;
+    hero->transform().setPosition({0, 0, 0});
+    frames(175); // the mark at 3.5 s
+    ASSERT_EQ(hero->getComponents<Stuning>().size(), 0u);
+    frames(100); // the ball a second later, falling from a height of 10
+    EXPECT_EQ(hero->transform().position(), Vector3(0, 0, 0)) << "the warning circle does not shove the hero";
+    EXPECT_EQ(hero->getComponents<Stuning>().size(), 1u) << "the ball fell on the hero";
+    EXPECT_LT(BattleCache::player.valueHP, 2280);
 }

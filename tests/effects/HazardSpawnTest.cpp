@@ -328,8 +328,7 @@ TEST_F(HazardSpawn, GroundHazardsArePlainShapesInTheCastersContainer) {
          [](GameObject& go) {
              auto* shape = go.getComponent<SphereCollider>();
              ASSERT_NE(shape, nullptr);
-             EXPECT_FALSE(shape->isTrigger) << "the shape's own collider, unchanged";
-             EXPECT_EQ(shape->radius, 0.5f);
+             EXPECT_FALSE(shape->enabled()) << "a mark on the ground, nothing to stand on";
          }},
         {"healing sphere",
          [](Transform* c) { return CommonParticleUtil::produceHealthSphere(c, 8); },
