@@ -139,12 +139,13 @@ TEST_F(HazardProjectile, FireballIgnoresWallsAndItsCasterAndBurstsOnce) {
         SetUp();
         GameObject* ball = CommonParticleUtil::produceFireBallParticle(
             &boss->transform(), &hero->transform(), 50000, "Magic fire pro red", 60, c.withFireWall);
+        Ref<GameObject> flying(ball);
         auto* script = ball->getComponent<FireBallScript>();
         GameObject* other = engine.createGameObject(c.other);
         script->onParticleCollision(*other);
         script->onParticleCollision(*other);
         frames(1, kFrame);
-        EXPECT_EQ(static_cast<bool>(Ref<GameObject>(ball)), !c.bursts);
+        EXPECT_EQ(static_cast<bool>(flying), !c.bursts);
         EXPECT_EQ(named("SmallExplosionEffect(Clone)").size(), c.bursts ? 1u : 0u);
         EXPECT_EQ(named("redFireBallFlame_50000").size(), c.bursts && c.withFireWall ? 1u : 0u);
     }
