@@ -8,11 +8,13 @@
 #include "effects/PosionDiffusion.h"
 #include "effects/PosionPoolTouch.h"
 #include "effects/RemoteEnemyFireBall.h"
+#include "game/Game.h"
 #include "platform/BoxCollider.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Rigidbody.h"
 #include "platform/SphereCollider.h"
+#include "platform/TypeRegistry.h"
 
 #include <functional>
 
@@ -385,5 +387,37 @@ TEST_F(HazardSpawn, GroundHazardsArePlainShapesInTheCastersContainer) {
         EXPECT_TRUE(spawned);
         frames(1, kFrame);
         EXPECT_FALSE(spawned);
+    }
+}
+
+TEST(HazardRegistration, HazardTypesCanBeNamedInDataWithTheirFields) {
+    registerGame();
+    struct Case {
+        const char* type;
+        const char* field; // none: a type without fields
+    } cases[] = {
+        {"FireBallScript", "withFireWall"},
+        {"FireBallFlameScript", "flameExpiredTime"},
+        {"FireBallRotator", "targetTransform"},
+        {"RemoteEnemyFireBall", "speed"},
+        {"FallingMagicBall", "isDragon"},
+        {"FallingBallExplosion", "enemyId"},
+        {"AssaultAttack", "falling_lantency"},
+        {"JumpStuning", "expireTime"},
+        {"JumpStuningTouch", "fromId"},
+        {"HealthSphere", "interval"},
+        {"HealthSpereRecovery", "recoveryInterval"},
+        {"PosionDiffusion", "offset"},
+        {"PosionPoolAfterDestory", "posion_active_time"},
+        {"PosionPoolTouch", nullptr},
+        {"AutoAttackEnemyTrick", "illusionAni"},
+    };
+    for (const Case& c : cases) {
+        const TypeInfo* info = TypeRegistry::find(c.type);
+        ASSERT_NE(info, nullptr) << c.type;
+        EXPECT_TRUE(info->create) << c.type;
+        if (c.field) {
+            EXPECT_NE(info->field(c.field), nullptr) << c.type << "." << c.field;
+        }
     }
 }
