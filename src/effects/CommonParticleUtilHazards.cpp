@@ -45,7 +45,8 @@ GameObject* spawnHazard(const std::string& path, const Placement& at, std::strin
     return go;
 }
 
-// The caster's facing, applied to x and z alike (the models are built lying on their side).
+// Euler angles (yaw, 0, yaw) from the caster's yaw: they only turn the model; the behaviour flies the
+// effect in the caster's facing.
 Quaternion yawYaw(const Transform& caster) {
     float yaw = caster.eulerAngles().y;
     return Quat::euler(yaw, 0, yaw);
