@@ -22,6 +22,7 @@ constexpr const char* kTitleScene = "Welcome";
 constexpr const char* kFooter = R"(Console commands, one per line (# starts a comment):
   scene NAME | call Type.method [ARG] | tap OBJECT | stick X Y | wait SECONDS | frames N | seed N
   set PATH VALUE | dump state|objects|gui|scene | expect PATH OP VALUE | echo TEXT
+  teleport X Z (puts the hero at (X, 0.2, Z))
 VALUE is JSON (5, "Scene_2", ["1","1-1"]); OP is one of == != < <= > >=.
 A failed expectation is reported and the script goes on; the run then exits 1.
 echo prints TEXT as a JSON string on standard output, between the dumps.
@@ -54,6 +55,8 @@ int runScript(const std::string& scriptPath, vh::EngineConfig config, float fram
         text = std::move(*content);
     }
 
+    // The game's own commands are part of the language the script is checked against.
+    vh::registerGame();
     // Nothing runs when a line is malformed.
     std::vector<vh::ConsoleCommand> commands;
     std::string error;
@@ -64,7 +67,6 @@ int runScript(const std::string& scriptPath, vh::EngineConfig config, float fram
 
     vh::Engine engine(std::move(config));
     engine.log().setEcho(verbose);
-    vh::registerGame();
     vh::resetGameState();
     vh::Console console(engine, std::cout, std::cerr, vh::ConsoleOptions{frameTime});
 

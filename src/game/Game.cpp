@@ -1,15 +1,19 @@
 #include "game/Game.h"
 
+#include "activities/BuyBackAction.h"
 #include "ads/RewardedAdsScript.h"
 #include "content/CameraFollow.h"
 #include "content/DataSaveController.h"
 #include "content/EnemyTextModuleCache.h"
 #include "content/PlayerSelectController.h"
+#include "content/PlotScence.h"
 #include "content/WelcomeAction.h"
 #include "effects/AudioUtil.h"
+#include "game/ConsoleCommands.h"
 #include "game/ConsoleGame.h"
 #include "game/register/Registration.h"
 #include "platform/EngineTypes.h"
+#include "player/PlayerMoveController.h"
 #include "player/SkillUpdate.h"
 #include "state/BattleCache.h"
 #include "state/ExpUtil.h"
@@ -31,6 +35,7 @@ void registerGame() {
     registerActivitiesTypes();
     registerAdsTypes();
     registerConsoleGame();
+    registerConsoleCommands();
 }
 
 void resetGameState() {
@@ -42,9 +47,12 @@ void resetGameState() {
     SkillUpdate::clearWizardSKill13Cache();
     CameraFollow::plotNum = -1;
     CameraFollow::mainCamera.reset();
+    PlotScence::resetWalkTimes();
     ExpUtil::resetForTests();
     AudioUtil::resetForTests();
     RewardedAdsScript::resetForTests();
+    PlayerMoveController::resetForTests();
+    BuyBackAction::resetForTests();
 }
 
 } // namespace vh

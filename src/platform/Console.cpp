@@ -15,6 +15,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <limits>
+#include <map>
 #include <ostream>
 
 namespace vh {
@@ -194,6 +195,14 @@ bool toHandlerArg(const Json& j, HandlerArg& arg, std::string& error) {
 Json colorJson(Color c) {
     return Json::array({shortestDouble(c.r), shortestDouble(c.g), shortestDouble(c.b), shortestDouble(c.a)});
 }
+constexpr std::string_view kBuiltInCommands[] = {"scene", "call", "tap",  "stick",  "wait", "frames",
+                                                 "seed",  "set",  "dump", "expect", "echo"};
+
+std::map<std::string, GameCommand, std::less<>>& gameCommands() {
+    static std::map<std::string, GameCommand, std::less<>> commands;
+    return commands;
+}
+
 Json rectJson(Rect r) {
     return Json::array(
         {shortestDouble(r.x), shortestDouble(r.y), shortestDouble(r.width), shortestDouble(r.height)});
@@ -209,6 +218,20 @@ Console::Console(Engine& engine, std::ostream& out, std::ostream& err, ConsoleOp
 
 // ----------------------------------------------------------------------------------------------------
 // Parsing
+
+bool Console::registerCommand(std::string name, GameCommand command) {
+    if (name.empty() || !command.run) return false;
+    for (char c : name)
+        if (isBlank(c) || c == '#' || c == '\n') return false;
+    for (std::string_view builtIn : kBuiltInCommands)
+        if (name == builtIn) return false;
+    gameCommands()[std::move(name)] = std::move(command);
+    return true;
+}
+
+bool Console::hasCommand(std::string_view name) {
+    return gameCommands().find(name) != gameCommands().end();
+}
 
 bool Console::parseLine(std::string_view text, int line, std::optional<ConsoleCommand>& command,
                         std::string& error) {
@@ -306,6 +329,11 @@ bool Console::parseLine(std::string_view text, int line, std::optional<ConsoleCo
     } else if (word == "echo") {
         c.kind = K::Echo;
         c.name = std::string(rest);
+    } else if (auto game = gameCommands().find(word); game != gameCommands().end()) {
+        c.kind = K::Game;
+        c.name = std::string(word);
+        c.args = std::string(rest);
+        if (game->second.check && !game->second.check(rest, error)) return false;
     } else {
         error = fmt::format("unknown command \"{}\"", word);
         return false;
@@ -475,6 +503,15 @@ Console::Outcome Console::execute(const ConsoleCommand& c) {
         case K::Echo:
             print(Json(c.name));
             return Outcome::Ok;
+        case K::Game: {
+            auto game = gameCommands().find(c.name);
+            if (game == gameCommands().end())
+                return fail(c.line, fmt::format("unknown command \"{}\"", c.name), Outcome::ScriptError);
+            std::string error;
+            if (!game->second.run(c.args, error))
+                return fail(c.line, fmt::format("{}: {}", c.name, error), Outcome::Failed);
+            return Outcome::Ok;
+        }
         }
     } catch (const ConsolePathError& e) {
         return fail(c.line, e.what(), Outcome::ScriptError);

@@ -15,6 +15,9 @@
 //   expect PATH OP VALUE  compare a path with a JSON value; OP is one of == != < <= > >=
 //   echo TEXT             print TEXT as a JSON string on the output
 //
+// The game adds commands of its own with registerCommand (`teleport X Z`); they are checked when a
+// script is read and run like the built-in ones. Register them before parsing.
+//
 // NAME may be written as a JSON string ("Magic fire pro red") to keep blanks or a `#`.
 // Built-in paths: `scene` (the loaded scene's name), `frame` (frames run), `time` (engine seconds);
 // every other path goes through ConsolePaths.
@@ -35,6 +38,7 @@
 #include "platform/JsonUtility.h"
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -48,10 +52,11 @@ class Engine;
 enum class CompareOp { Eq, Ne, Lt, Le, Gt, Ge };
 
 struct ConsoleCommand {
-    enum class Kind { Scene, Call, Tap, Stick, Wait, Frames, Seed, Set, Dump, Expect, Echo };
+    enum class Kind { Scene, Call, Tap, Stick, Wait, Frames, Seed, Set, Dump, Expect, Echo, Game };
     Kind kind = Kind::Echo;
     int line = 0;
-    std::string name; // scene, handler, object, path, dump topic or echo text
+    std::string name; // scene, handler, object, path, dump topic, echo text or game command
+    std::string args; // a game command's arguments, as written
     Json value;       // call argument (null when none), set or expect value
     CompareOp op = CompareOp::Eq;
     float x = 0, y = 0; // stick
@@ -61,6 +66,14 @@ struct ConsoleCommand {
 
 struct ConsoleOptions {
     float frameTime = 1.0f / 60; // seconds of one frame
+};
+
+// A command the game adds to the language. Both parts get the text after the command word, trimmed;
+// they return false with a message in `error`. `check` runs when the line is read (a malformed line
+// stops the script before anything runs); `run` executes it, and a failure ends the run Failed.
+struct GameCommand {
+    std::function<bool(std::string_view args, std::string& error)> check;
+    std::function<bool(std::string_view args, std::string& error)> run;
 };
 
 // Process exit codes of a run.
@@ -74,6 +87,11 @@ public:
     static constexpr double kMaxWaitSeconds = 1'000'000;
 
     Console(Engine& engine, std::ostream& out, std::ostream& err, ConsoleOptions options = {});
+
+    // Adds or replaces a game command. False for a name that is empty, holds a blank or `#`, or is a
+    // built-in command.
+    static bool registerCommand(std::string name, GameCommand command);
+    static bool hasCommand(std::string_view name);
 
     // Parses one line: true with no command for a blank or comment line; false with a message when
     // the line is malformed.

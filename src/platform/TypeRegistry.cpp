@@ -235,9 +235,8 @@ void readField(Component& c, const FieldInfo& f, const Json& j, FieldReadResult&
                 fmt::format("handler \"{}\" is not of the form Type.method", b.method));
         *static_cast<HandlerBinding*>(m) = b;
         if (!target.empty()) result.references.push_back(PendingReference{&c, &f, {target}});
-        if (!b.method.empty() && !Handlers::has(b.method))
-            result.problems.push_back(
-                fmt::format("field {} of {}: unknown handler {}", f.name, c.typeName(), b.method));
+        // The name is not looked up here: a screen may bind a handler that arrives with a later part
+        // of the game. Pressing a button with an unknown handler reports it.
         break;
     }
     }

@@ -1,0 +1,7 @@
+#include "content/Plot1Scence.h"
+
+namespace vh {
+
+float Plot1Scence::playerWalkTime = PlotScence::kWalkTime;
+
+} // namespace vh

@@ -1,0 +1,7 @@
+#include "content/Plot3Scence.h"
+
+namespace vh {
+
+float Plot3Scence::playerWalkTime = PlotScence::kWalkTime;
+
+} // namespace vh

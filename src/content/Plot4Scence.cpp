@@ -1,0 +1,7 @@
+#include "content/Plot4Scence.h"
+
+namespace vh {
+
+float Plot4Scence::playerWalkTime = PlotScence::kWalkTime;
+
+} // namespace vh

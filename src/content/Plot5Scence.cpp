@@ -1,0 +1,7 @@
+#include "content/Plot5Scence.h"
+
+namespace vh {
+
+float Plot5Scence::playerWalkTime = PlotScence::kWalkTime;
+
+} // namespace vh

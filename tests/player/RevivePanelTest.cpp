@@ -1,0 +1,151 @@
+#include "BattleFixture.h"
+
+#include "content/SaveFiles.h"
+#include "platform/Image.h"
+#include "state/ProtectSheild.h"
+
+#include <memory>
+
+using namespace vh;
+using namespace vh::test;
+
+namespace {
+
+class ReadyAd final : public Ad {
+public:
+    explicit ReadyAd(bool ready) : ready_(ready) {}
+    AdKind kind() const override { return AdKind::Rewarded; }
+    const std::string& unitId() const override { return unit_; }
+    bool canShow() const override { return ready_; }
+    void show(std::function<void(const AdReward&)>) override {}
+    void destroy() override {}
+    bool destroyed() const override { return false; }
+    std::string responseInfo() const override { return {}; }
+
+private:
+    bool ready_;
+    std::string unit_ = "unit";
+};
+
+class RevivePanel : public BattleScene {
+protected:
+    void SetUp() override {
+        BattleScene::SetUp();
+        DataSaveController::loadFile = "load.txt";
+        BattleCache::diamond = 1;
+        BattleCache::stone = 7;
+        BattleCache::gold = 300;
+        BattleCache::level = 4;
+        BattleCache::exp = 55;
+        BattleCache::current_item.add(10, {10, 1, 2, 1, 3});
+        loadBattle();
+        BattleCache::player.valueMP = 60;
+        // Fallen, and the death has played out: the panel is up.
+        BattleCache::player.valueHP = 0;
+        for (int i = 0; i < 200 && !panel()->activeSelf(); ++i)
+            frames(1);
+        ASSERT_TRUE(panel()->activeSelf());
+        ASSERT_TRUE(heroAnimator()->getBool("Dead"));
+    }
+    GameObject* panel() const { return widget("BuyBack"); }
+    BuyBackAction* action() const { return panel()->getComponent<BuyBackAction>(); }
+};
+
+TEST_F(RevivePanel, ADiamondRevivesOnTheSpotWithAShortShieldAndSaves) {
+    hero()->transform().setPosition({4, 0.2f, 5});
+    action()->buyback();
+    EXPECT_FALSE(panel()->activeSelf());
+    EXPECT_EQ(BattleCache::diamond, 0);
+    EXPECT_EQ(BattleCache::player.valueHP, 1000);
+    EXPECT_EQ(BattleCache::player.valueMP, 60) << "energy is not restored";
+    EXPECT_FALSE(heroAnimator()->getBool("Dead"));
+    EXPECT_FLOAT_EQ(screen()->playerHPLine->localScale().x, 1);
+    EXPECT_EQ(widget<Text>("BuyBack/BuyBackDiamondText")->text, "0");
+    auto shields = hero()->getComponents<ProtectSheild>();
+    ASSERT_EQ(shields.size(), 1u);
+    EXPECT_FLOAT_EQ(shields[0]->expiredTime, 2);
+    ASSERT_TRUE(SaveFiles::exists("load.txt"));
+    EXPECT_EQ(SaveFiles::read("load.txt").save.diamond, 0);
+    frames(1);
+    EXPECT_EQ(hero()->transform().position(), Vector3(4, 0.2f, 5)) << "on the spot";
+    EXPECT_EQ(SceneManager::activeSceneName(), "Scene_1");
+
+    action()->buyback();
+    EXPECT_EQ(BattleCache::diamond, 0) << "a hidden panel does nothing";
+}
+
+TEST_F(RevivePanel, WithoutADiamondTheRespawnButtonDoesNothing) {
+    BattleCache::diamond = 0;
+    action()->buyback();
+    EXPECT_TRUE(panel()->activeSelf());
+    EXPECT_EQ(BattleCache::player.valueHP, 0);
+    EXPECT_FALSE(SaveFiles::exists("load.txt"));
+}
+
+TEST_F(RevivePanel, RetryRestartsTheChapterWithFullHealthAndNoEnergy) {
+    BattleCache::isInFight = true;
+    enemy(5, 100);
+    BattleCache::refreshTimePot_list.add("AreaTrigger1", 12);
+    Ref<GameObject> fallen(hero());
+    action()->tryAg();
+    EXPECT_FALSE(panel()->activeSelf());
+    EXPECT_EQ(BattleCache::player.valueHP, 1000);
+    EXPECT_EQ(BattleCache::player.valueMP, 0);
+    EXPECT_FALSE(BattleCache::isInFight);
+    EXPECT_TRUE(BattleCache::enemiesDic.empty());
+    EXPECT_TRUE(BattleCache::enemiesAnimator.empty());
+    EXPECT_TRUE(BattleCache::refreshTimePot_list.empty());
+    EXPECT_FALSE(heroAnimator()->getBool("Dead"));
+    frames(1);
+    EXPECT_FALSE(fallen);
+    EXPECT_EQ(SceneManager::activeSceneName(), "Scene_1");
+    EXPECT_EQ(BattleCache::diamond, 1);
+    EXPECT_EQ(BattleCache::stone, 7);
+    EXPECT_EQ(BattleCache::gold, 300);
+    EXPECT_EQ(BattleCache::level, 4);
+    EXPECT_EQ(BattleCache::exp, 55);
+    EXPECT_EQ(BattleCache::current_item.size(), 1u);
+    EXPECT_FALSE(SaveFiles::exists("load.txt")) << "a retry does not save";
+
+    BuyBackAction::tryStaticAg();
+    frames(1);
+    EXPECT_TRUE(hero()) << "nothing happens while no panel is up";
+}
+
+TEST_F(RevivePanel, LeavingSavesAndReturnsToTheTitle) {
+    SkillUpdate::wizardSkill13Gain = 30;
+    action()->exit();
+    EXPECT_FALSE(panel()->activeSelf());
+    EXPECT_TRUE(SaveFiles::exists("load.txt"));
+    EXPECT_EQ(SkillUpdate::wizardSkill13Gain, 0);
+    frames(1);
+    EXPECT_EQ(SceneManager::activeSceneName(), "Welcome");
+    EXPECT_FALSE(BuyBackAction::panelShown());
+}
+
+TEST_F(RevivePanel, TheAdvertButtonShowsWhetherAnAdvertIsReady) {
+    Button* button = widget<Button>("BuyBack/AdBackButton");
+    Text* label = widget<Text>("BuyBack/AdBackButton/AdBackButtonText");
+    Image* look = widget<Image>("BuyBack/AdBackButton");
+    frames(1);
+    EXPECT_FALSE(button->interactable);
+    EXPECT_EQ(label->text, "Loading Ad");
+    EXPECT_EQ(look->color, Color::grey());
+    RewardedAdsScript::rewardedInterstitialAd = std::make_shared<ReadyAd>(true);
+    frames(1);
+    EXPECT_TRUE(button->interactable);
+    EXPECT_EQ(label->text, "Respawn");
+    EXPECT_EQ(look->color, Color::white());
+    RewardedAdsScript::rewardedInterstitialAd = std::make_shared<ReadyAd>(false);
+    frames(1);
+    EXPECT_EQ(label->text, "Loading Ad");
+}
+
+TEST_F(RevivePanel, LeavingTheSceneDropsAPendingAdvertRevive) {
+    RewardedAdsScript::isAdback = true;
+    SceneManager::loadScene("Store");
+    frames(1);
+    EXPECT_FALSE(RewardedAdsScript::isAdback);
+}
+
+} // namespace
