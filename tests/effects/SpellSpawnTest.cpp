@@ -10,6 +10,8 @@
 #include "effects/IceTrick.h"
 #include "effects/SectorSword.h"
 #include "effects/Wyrmflame.h"
+#include "game/Game.h"
+#include "platform/TypeRegistry.h"
 #include "state/BuffCheck.h"
 
 #include <functional>
@@ -333,4 +335,36 @@ TEST_F(SpellSpawn, ImpactExplosionsNeedALiveCaster) {
                                                                 &target->transform(), 2),
               nullptr);
     EXPECT_TRUE(named("Player_magic-7_0_1").empty());
+}
+
+TEST(SpellRegistration, SpellTypesCarryTheirDataFields) {
+    registerGame();
+    struct Case {
+        const char* type;
+        std::vector<const char*> fields;
+    } cases[] = {
+        {"DragonBreath", {"fromTr", "damgeFactor", "speed"}},
+        {"SwordTrail", {"trail"}},
+        {"Annihilation", {"fromTr", "isFinal", "isTouched", "speed"}},
+        {"Wyrmflame", {"fromTr", "offset", "damageFactor"}},
+        {"IceColdReduce", {"fromTr", "offset", "damageFactor"}},
+        {"IceTrick", {"fromTr", "path"}},
+        {"IceExplosion", {"fromTr", "damageFactor", "launchCD"}},
+        {"IceTouchExplosion", {"isTouched", "damageFactor"}},
+        {"SectorSword", {"fromTr", "clockwise", "distance", "dir"}},
+        {"StalkerSwordAssemble", {"cd"}},
+        {"FlySword", {"fromTr", "gitfLv", "offset", "isFinal", "isTouched", "isTouchDestory", "speed"}},
+        {"ForcedBack", {"activeTime", "fromTr", "giftLv"}},
+        {"LatencyEmberTrick", {"fromTr", "isFinal", "factor", "isLaunch", "latencyTime", "originalPosition"}},
+        {"LatencyStunningTrick",
+         {"fromTr", "giftLv", "isLaunch", "latencyTime", "stunningTime", "originalPosition"}},
+        {"StalkerFireInHole", {"activeTime", "cd", "isNotEnd", "swordTransform", "swordActiveTime"}},
+    };
+    for (const Case& c : cases) {
+        const TypeInfo* info = TypeRegistry::find(c.type);
+        ASSERT_NE(info, nullptr) << c.type;
+        EXPECT_TRUE(info->create) << c.type;
+        for (const char* field : c.fields)
+            EXPECT_NE(info->field(field), nullptr) << c.type << "." << field;
+    }
 }
