@@ -112,7 +112,7 @@ GameObject* throwCharge(const Transform& charge, Transform& hero, Vector3 offset
     return go;
 }
 
-// The ember and thunder swords: a charge thrown upside down in front of the hero's feet.
+// The ember and thunder swords: a charge planted upside down where the hero stands.
 GameObject* plantCharge(const Transform& charge, Transform& hero, float lifetime) {
     return throwCharge(charge, hero, {0, 0.8f, 0}, Quat::euler(-180, 0, 0), "StalkerThunderSword_1",
                        lifetime);
@@ -210,7 +210,8 @@ GameObject* CommonParticleUtil::produceFireShootParticle(Transform* costTransfor
 GameObject* CommonParticleUtil::produceFireShootParticle(Transform* costTransform, int32_t enemyId,
                                                          float activeTime, const std::string& magicName) {
     if (!costTransform) return nullptr;
-    // The dragons' mouths are turned a quarter round; the hero's flame leaves from his chest as he faces.
+    // An enemy's jet is turned back a quarter round to leave the mouth it is cast from; the hero's leaves
+    // his chest as he faces.
     bool fromHero = magicName.starts_with("Player_magic");
     Vector3 position = costTransform->position() + (fromHero ? Vector3{0, 2, 0} : Vec3::zero);
     Quaternion rotation =
