@@ -303,7 +303,11 @@ def protect_sheild(colour):
 
 
 def trail(colour):
-    return {"type": "WeaponTrail", "emit": False, "lifeTime": 0.25, "color": list(colour)}
+    # The trail itself, and the switch that lays it while the hero swings.
+    return [
+        {"type": "WeaponTrail", "emit": False, "lifeTime": 0.25, "color": list(colour)},
+        {"type": "SwordTrail", "trail": "."},
+    ]
 
 
 def heroes():
@@ -313,7 +317,7 @@ def heroes():
     blade = material("Prefabs/PrefabPlayer/Materials/arthur_sword", rgba("c8ccd4"))
     out["Prefabs/PrefabPlayer/prefaps/arthur_01"] = node("arthur_01", comps, [
         figure,
-        node("Sword", [trail(rgba("bfe0ff", 0.8))], [
+        node("Sword", trail(rgba("bfe0ff", 0.8)), [
             node("Blade", [mesh(blade), look("box", (0.08, 0.08, 1.2), rgba("c8ccd4"))], position=(0, 0, 0.6)),
             sword_collider(),
         ], position=(0.45, 1.0, 0.35)),
@@ -325,7 +329,7 @@ def heroes():
     staff = material("Prefabs/PrefabPlayer/Materials/Muryotaisu_staff", rgba("7a4f2a"))
     out["Prefabs/Mryotaisu/Prefabs/Muryotaisu"] = node("Muryotaisu", comps, [
         figure,
-        node("Sword", [trail(rgba("9ff2e0", 0.8))], [
+        node("Sword", trail(rgba("9ff2e0", 0.8)), [
             # The staff the Wizard puts away when he takes up an equipped weapon.
             node("Staff", [mesh(staff), look("box", (0.07, 1.6, 0.07), rgba("7a4f2a"))], position=(0, 0.3, 0)),
             sword_collider(),
@@ -344,7 +348,7 @@ def heroes():
     out["Prefabs/PrefabPlayer03/Demon/HuaYao/HuaYao_02"] = node("HuaYao_02", comps, [
         figure,
         # The floating sword charges behind her shoulders; the collider is her own blade at the front.
-        node("Sword", [trail(rgba("e0d0ff", 0.8))], charges + [
+        node("Sword", trail(rgba("e0d0ff", 0.8)), charges + [
             node("PlayerSwordCollider", [box((0.4, 0.4, 1.8), (0, 0, 0.9), trigger=True)],
                  position=(0.45, -1.2, 0.95)),
         ], position=(0, 2.2, -0.6)),

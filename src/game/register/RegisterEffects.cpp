@@ -1,11 +1,27 @@
 #include "game/register/Registration.h"
 
+#include "effects/Annihilation.h"
+#include "effects/DragonBreath.h"
 #include "effects/DragonKnight.h"
 #include "effects/FireShootChanneling.h"
+#include "effects/FlySword.h"
+#include "effects/ForcedBack.h"
+#include "effects/IceColdReduce.h"
+#include "effects/IceExplosion.h"
+#include "effects/IceTouchExplosion.h"
+#include "effects/IceTrick.h"
+#include "effects/LatencyEmberTrick.h"
+#include "effects/LatencyStunningTrick.h"
 #include "effects/MagicSheildBall.h"
+#include "effects/SectorSword.h"
+#include "effects/StalkerFireInHole.h"
+#include "effects/StalkerSwordAssemble.h"
 #include "effects/StalkerSwordDance.h"
 #include "effects/StepBack.h"
+#include "effects/SwordTrail.h"
+#include "effects/Wyrmflame.h"
 #include "platform/TypeRegistry.h"
+#include "platform/WeaponTrail.h"
 
 namespace vh {
 
@@ -32,6 +48,72 @@ void registerEffectsTypes() {
         .field("stepBack_cd", &StepBack::stepBack_cd)
         .field("enemyId", &StepBack::enemyId)
         .field("isIllusion", &StepBack::isIllusion);
+
+    // The skill effects. Anchors, hit sets and other run-time state are not data.
+    TypeRegistry::add<DragonBreath>()
+        .field("fromTr", &DragonBreath::fromTr)
+        .field("damgeFactor", &DragonBreath::damgeFactor)
+        .field("speed", &DragonBreath::speed);
+    TypeRegistry::add<SwordTrail>().field("trail", &SwordTrail::trail);
+    TypeRegistry::add<Annihilation>()
+        .field("fromTr", &Annihilation::fromTr)
+        .field("isFinal", &Annihilation::isFinal)
+        .field("isTouched", &Annihilation::isTouched)
+        .field("speed", &Annihilation::speed);
+    TypeRegistry::add<Wyrmflame>()
+        .field("fromTr", &Wyrmflame::fromTr)
+        .field("offset", &Wyrmflame::offset)
+        .field("damageFactor", &Wyrmflame::damageFactor);
+    TypeRegistry::add<IceColdReduce>()
+        .field("fromTr", &IceColdReduce::fromTr)
+        .field("offset", &IceColdReduce::offset)
+        .field("damageFactor", &IceColdReduce::damageFactor);
+    TypeRegistry::add<IceTrick>().field("fromTr", &IceTrick::fromTr).field("path", &IceTrick::path);
+    TypeRegistry::add<IceExplosion>()
+        .field("fromTr", &IceExplosion::fromTr)
+        .field("damageFactor", &IceExplosion::damageFactor)
+        .field("launchCD", &IceExplosion::launchCD);
+    TypeRegistry::add<IceTouchExplosion>()
+        .field("isTouched", &IceTouchExplosion::isTouched)
+        .field("damageFactor", &IceTouchExplosion::damageFactor);
+    TypeRegistry::add<SectorSword>()
+        .field("fromTr", &SectorSword::fromTr)
+        .field("clockwise", &SectorSword::clockwise)
+        .field("distance", &SectorSword::distance)
+        .field("dir", &SectorSword::dir);
+    TypeRegistry::add<StalkerSwordAssemble>().field("cd", &StalkerSwordAssemble::cd);
+    TypeRegistry::add<FlySword>()
+        .field("fromTr", &FlySword::fromTr)
+        .field("gitfLv", &FlySword::gitfLv)
+        .field("offset", &FlySword::offset)
+        .field("isFinal", &FlySword::isFinal)
+        .field("isTouched", &FlySword::isTouched)
+        .field("isTouchDestory", &FlySword::isTouchDestory)
+        .field("speed", &FlySword::speed);
+    TypeRegistry::add<ForcedBack>()
+        .field("activeTime", &ForcedBack::activeTime)
+        .field("fromTr", &ForcedBack::fromTr)
+        .field("giftLv", &ForcedBack::giftLv);
+    TypeRegistry::add<LatencyEmberTrick>()
+        .field("fromTr", &LatencyEmberTrick::fromTr)
+        .field("isFinal", &LatencyEmberTrick::isFinal)
+        .field("factor", &LatencyEmberTrick::factor)
+        .field("isLaunch", &LatencyEmberTrick::isLaunch)
+        .field("latencyTime", &LatencyEmberTrick::latencyTime)
+        .field("originalPosition", &LatencyEmberTrick::originalPosition);
+    TypeRegistry::add<LatencyStunningTrick>()
+        .field("fromTr", &LatencyStunningTrick::fromTr)
+        .field("giftLv", &LatencyStunningTrick::giftLv)
+        .field("isLaunch", &LatencyStunningTrick::isLaunch)
+        .field("latencyTime", &LatencyStunningTrick::latencyTime)
+        .field("stunningTime", &LatencyStunningTrick::stunningTime)
+        .field("originalPosition", &LatencyStunningTrick::originalPosition);
+    TypeRegistry::add<StalkerFireInHole>()
+        .field("activeTime", &StalkerFireInHole::activeTime)
+        .field("cd", &StalkerFireInHole::cd)
+        .field("isNotEnd", &StalkerFireInHole::isNotEnd)
+        .field("swordTransform", &StalkerFireInHole::swordTransform)
+        .field("swordActiveTime", &StalkerFireInHole::swordActiveTime);
 }
 
 } // namespace vh
