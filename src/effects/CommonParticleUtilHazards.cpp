@@ -7,6 +7,7 @@
 #include "effects/FireBallScript.h"
 #include "effects/HealthSpereRecovery.h"
 #include "effects/PosionDiffusion.h"
+#include "effects/Wyrmflame.h"
 #include "effects/PosionPoolTouch.h"
 #include "effects/RemoteEnemyFireBall.h"
 #include "platform/BoxCollider.h"
@@ -224,6 +225,11 @@ void CommonParticleUtil::produceDiffusionFireParticle(Transform* costTransform, 
             auto* wave = go->addComponent<PosionDiffusion>();
             wave->fromTr = costTransform;
             wave->offset = d.offset;
+        } else if (fire) {
+            // The boss's fire spread has no box of its own: it hurts the hero by its name.
+            auto* flame = go->addComponent<Wyrmflame>();
+            flame->fromTr = costTransform;
+            flame->offset = d.offset;
         }
     }
 }

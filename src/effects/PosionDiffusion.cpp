@@ -6,20 +6,9 @@
 
 namespace vh {
 
-void PosionDiffusion::start() {
-    Transform* caster = fromTr.get();
-    if (!caster) return;
-    GameObject* anchor = GameObject::create("orginal_" + gameObject().name());
-    anchor->transform().setPositionAndRotation(caster->position(), Quat::euler(caster->eulerAngles()));
-    fromOriginal = anchor;
-}
+void PosionDiffusion::start() { fromOriginal.start(gameObject(), fromTr.get()); }
 
-void PosionDiffusion::update() {
-    GameObject* anchor = fromOriginal.get();
-    if (!anchor) return;
-    Vector3 step = anchor->transform().transformDirection(offset) * kSpeed * Time::deltaTime();
-    transform().setPosition(transform().position() + step);
-}
+void PosionDiffusion::update() { fromOriginal.move(transform(), offset, kSpeed); }
 
 void PosionDiffusion::onParticleCollision(GameObject& other) {
     if (isTouched) return;
@@ -37,7 +26,7 @@ void PosionDiffusion::onParticleCollision(GameObject& other) {
 }
 
 void PosionDiffusion::onDestroy() {
-    Object::destroy(fromOriginal);
+    fromOriginal.end();
 }
 
 } // namespace vh

@@ -2,6 +2,7 @@
 // One of the four poison waves a boss sends out: it flies along its direction in the caster's axes
 // at the cast, and its first contact uses it up, poisoning the hero or the guard if that is what it
 // met.
+#include "effects/CastFrameFlight.h"
 #include "platform/GameObject.h"
 
 namespace vh {
@@ -16,7 +17,7 @@ public:
     Ref<Transform> fromTr;
     Vector3 offset{0, 0, 1};
     bool isTouched = false;
-    Ref<GameObject> fromOriginal;
+    CastFrameFlight fromOriginal;
 
     void start() override;
     void update() override;

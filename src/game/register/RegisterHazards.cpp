@@ -37,8 +37,7 @@ void registerHazardsTypes() {
     TypeRegistry::add<RemoteEnemyFireBall>()
         .field("fromTr", &RemoteEnemyFireBall::fromTr)
         .field("enemyId", &RemoteEnemyFireBall::enemyId)
-        .field("speed", &RemoteEnemyFireBall::speed)
-        .field("fromOriginal", &RemoteEnemyFireBall::fromOriginal);
+        .field("speed", &RemoteEnemyFireBall::speed);
     TypeRegistry::add<FallingMagicBall>()
         .field("interval", &FallingMagicBall::interval)
         .field("falling_lantency", &FallingMagicBall::falling_lantency)
@@ -66,8 +65,7 @@ void registerHazardsTypes() {
     TypeRegistry::add<PosionDiffusion>()
         .field("fromTr", &PosionDiffusion::fromTr)
         .field("offset", &PosionDiffusion::offset)
-        .field("isTouched", &PosionDiffusion::isTouched)
-        .field("fromOriginal", &PosionDiffusion::fromOriginal);
+        .field("isTouched", &PosionDiffusion::isTouched);
     TypeRegistry::add<PosionPoolAfterDestory>().field("posion_active_time",
                                                       &PosionPoolAfterDestory::posion_active_time);
     TypeRegistry::add<PosionPoolTouch>();
