@@ -373,6 +373,8 @@ def chapter_scene(chapter):
         camera([sx + BATTLE_VIEW[0], sy + BATTLE_VIEW[1], sz + BATTLE_VIEW[2]], rotation=[35, 0, 0], follow=True),
         light(),
         {"prefab": "UI/BattleCanvas"},
+        # Brings up the advert SDK and refills the advert slots that cannot show when the chapter starts.
+        node("RewardedAds", components=[comp("RewardedAdsScript")]),
     ]
     world += ground_and_walls(chapter)
     world += story(chapter)
@@ -572,7 +574,7 @@ def store_scene():
                       panel("Catalogue", (700, 330), at=(0, 180), children=items),
                       *currency_texts((400, 320), (560, 320)),
                       button("GetDiamonds", t("MENU_STORE_GETDIAMONDS"), "RewardedAdsButton.ShowRewardedVideo",
-                             at=(300, -310), extra=[comp("RewardedAdsButton")]),
+                             at=(300, -310), extra=[comp("RewardedAdsButton", diamond_text="../DiamondText")]),
                       button("ShowAgain", t("MENU_STORE_SHOWAGAIN"), f"{action}.exhibition", at=(-480, -310)),
                       button("Exit", t("MENU_STORE_EXIT"), f"{action}.exit", at=(540, -310)),
                       info,
