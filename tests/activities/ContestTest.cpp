@@ -2,12 +2,14 @@
 #include "activities/MissionQuestTrigger.h"
 #include "content/Constant.h"
 #include "content/EnemyTextModuleCache.h"
+#include "content/LoadSceneUtil.h"
 #include "content/SaveFiles.h"
 #include "game/Game.h"
 #include "platform/BoxCollider.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Rigidbody.h"
+#include "platform/SceneManager.h"
 #include "support/FreshGame.h"
 
 #include <algorithm>
@@ -368,6 +370,59 @@ TEST_F(Contest, AControlWhoseNameHoldsNoAnswerIsIgnored) {
     engine->input().setSelectedGameObject(nullptr);
     board->questSelectBtn();
     EXPECT_FALSE(board->locked());
+}
+
+} // namespace
+
+namespace {
+
+class TownBoard : public FreshGame {
+protected:
+    void SetUp() override {
+        FreshGame::SetUp();
+        registerGame();
+        resetGameState();
+        DataSaveController::loadFile = "load.txt";
+        PlayerSelectController::roleId = 1;
+        BattleCache::setPlayer();
+    }
+    void TearDown() override {
+        resetGameState();
+        FreshGame::TearDown();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine->tick(kFrame);
+    }
+};
+
+TEST_F(TownBoard, TheShippedBoardOffersTheContestToTheHeroWalkingUp) {
+    SceneManager::loadScene(LoadSceneUtil::getSceneName());
+    frames(1);
+    ASSERT_EQ(SceneManager::activeSceneName(), "Scene_1");
+    auto* board = static_cast<MissionQuestTrigger*>(engine->firstComponentOfType("MissionQuestTrigger"));
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(board->missionBoard && board->missionDescribe && board->questCd && board->questConfirm);
+    ASSERT_EQ(board->selectBtn.size(), 4u);
+    for (size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(board->selectBtn[k]->gameObject().name(), "QuestSelectBtn_" + std::to_string(k + 1));
+    EXPECT_FALSE(board->missionBoard->activeSelf());
+
+    ASSERT_TRUE(PlayerSelectController::player);
+    ASSERT_EQ(PlayerSelectController::player->gameObject().name(), "Player");
+    PlayerSelectController::player->setPosition(board->transform().position() - Vector3{0, 1.3f, 0});
+    frames(2);
+    ASSERT_TRUE(board->missionBoard->activeSelf());
+    EXPECT_EQ(board->missionDescribe->text, Constant::QUEST_INTRO);
+    engine->input().queueTap("QuestConfirm");
+    frames(1);
+    EXPECT_EQ(board->missionDescribe->text.substr(0, 6), "(1/5) ");
+    int right = 0;
+    for (const Ref<Button>& b : board->selectBtn) {
+        EXPECT_TRUE(b->gameObject().activeInHierarchy());
+        right += b->gameObject().name().ends_with("_T");
+    }
+    EXPECT_EQ(right, 1) << "every shipped question has one right option";
 }
 
 } // namespace
