@@ -396,9 +396,11 @@ def victory_scene():
     screen = node("VictoryScreen", components=[rect((1280, 720)),
                                                 comp("VictoryAction", finalWords="./FinalWords", image="./EndPicture")],
                   children=[
-                      image_widget("EndPicture", at=(0, 60), size=(720, 405)),
-                      text_widget("FinalWords", "", at=(0, -200), size=(1000, 80), font_size=26),
-                      text_widget("Title", t("MENU_END_TITLE"), at=(0, 300), size=(1100, 100), font_size=22),
+                      # The book's pictures are square; the page's text reads beside its picture.
+                      image_widget("EndPicture", at=(-280, -20), size=(400, 400)),
+                      text_widget("FinalWords", "", at=(220, -20), size=(560, 400), font_size=22,
+                                  align="UpperLeft"),
+                      text_widget("Title", t("MENU_END_TITLE"), at=(0, 270), size=(1100, 120), font_size=22),
                       button("Exit", t("MENU_END_EXIT"), "VictoryAction.exit", at=(520, -300)),
                   ])
     return {"name": "VictoryInTheEnd",
