@@ -104,7 +104,8 @@ void MissionQuestTrigger::ask(int32_t number) {
     }
     alreadyAnswered.push_back(*quest);
     describe(fmt::format("({}/{}) {}", number, kQuestions, quest->question));
-    const std::string_view answer = trimmed(quest->answer.value_or(std::string()));
+    const std::string answerText = quest->answer.value_or(std::string());
+    const std::string_view answer = trimmed(answerText);
     for (size_t k = 0; k < selectBtn.size(); ++k) {
         Button* button = selectBtn[k].get();
         if (!button) continue;
