@@ -30,6 +30,7 @@ void registerGame() {
     registerContentTypes();
     registerPlayerTypes();
     registerEffectsTypes();
+    registerHazardsTypes();
     registerEnemiesTypes();
     registerWorldTypes();
     registerItemsTypes();
