@@ -373,6 +373,8 @@ def chapter_scene(chapter):
         camera([sx + BATTLE_VIEW[0], sy + BATTLE_VIEW[1], sz + BATTLE_VIEW[2]], rotation=[35, 0, 0], follow=True),
         light(),
         {"prefab": "UI/BattleCanvas"},
+        # Brings up the advert SDK and refills the advert slots that cannot show when the chapter starts.
+        node("RewardedAds", components=[comp("RewardedAdsScript")]),
     ]
     world += ground_and_walls(chapter)
     world += story(chapter)
@@ -394,9 +396,11 @@ def victory_scene():
     screen = node("VictoryScreen", components=[rect((1280, 720)),
                                                 comp("VictoryAction", finalWords="./FinalWords", image="./EndPicture")],
                   children=[
-                      image_widget("EndPicture", at=(0, 60), size=(720, 405)),
-                      text_widget("FinalWords", "", at=(0, -200), size=(1000, 80), font_size=26),
-                      text_widget("Title", t("MENU_END_TITLE"), at=(0, 300), size=(1100, 100), font_size=22),
+                      # The book's pictures are square; the page's text reads beside its picture.
+                      image_widget("EndPicture", at=(-280, -20), size=(400, 400)),
+                      text_widget("FinalWords", "", at=(220, -20), size=(560, 400), font_size=22,
+                                  align="UpperLeft"),
+                      text_widget("Title", t("MENU_END_TITLE"), at=(0, 270), size=(1100, 120), font_size=22),
                       button("Exit", t("MENU_END_EXIT"), "VictoryAction.exit", at=(520, -300)),
                   ])
     return {"name": "VictoryInTheEnd",
@@ -572,7 +576,7 @@ def store_scene():
                       panel("Catalogue", (700, 330), at=(0, 180), children=items),
                       *currency_texts((400, 320), (560, 320)),
                       button("GetDiamonds", t("MENU_STORE_GETDIAMONDS"), "RewardedAdsButton.ShowRewardedVideo",
-                             at=(300, -310), extra=[comp("RewardedAdsButton")]),
+                             at=(300, -310), extra=[comp("RewardedAdsButton", diamond_text="../DiamondText")]),
                       button("ShowAgain", t("MENU_STORE_SHOWAGAIN"), f"{action}.exhibition", at=(-480, -310)),
                       button("Exit", t("MENU_STORE_EXIT"), f"{action}.exit", at=(540, -310)),
                       info,

@@ -61,6 +61,17 @@ void BuyBackAction::buyback() {
     if (Text* t = diamondText.get()) t->text = std::to_string(BattleCache::diamond);
 }
 
+void BuyBackAction::adBack() {
+    if (RewardedAdsScript::canNotShow()) return;
+    RewardedAdsScript::isAdback = true;
+    RewardedAdsScript::show(&RewardedAdsScript::HandleUserEarnedReward);
+}
+
+void BuyBackAction::adBackCom() {
+    if (!panelShown()) return;
+    revive(playerHPLineCom.get());
+}
+
 void BuyBackAction::tryAg() {
     if (hidePanel()) tryAgCom();
 }

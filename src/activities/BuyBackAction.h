@@ -1,6 +1,7 @@
 #pragma once
-// The revive panel the hero's death opens: revive on the spot for a diamond, retry the chapter, or
-// leave to the title screen. When nobody chooses, the death countdown ends in a retry.
+// The revive panel the hero's death opens: revive on the spot for a diamond or for watching an advert,
+// retry the chapter, or leave to the title screen. When nobody chooses, the death countdown ends in a
+// retry.
 #include "platform/Button.h"
 #include "platform/Text.h"
 
@@ -21,6 +22,10 @@ public:
 
     // Revive for one diamond.
     void buyback();
+    // Revive for watching an advert: shows one with the revive pending; the reward revives.
+    void adBack();
+    // The revive an advert reward performs, only while the panel is still up.
+    static void adBackCom();
     // Retry: the chapter starts again.
     void tryAg();
     static void tryStaticAg();

@@ -1,9 +1,12 @@
 #pragma once
-// Rewarded advertisements: the shared state of the advert offers and the pending revive, and the two
-// advert slots every offer shows from.
+// Rewarded advertisements: the two advert slots every offer shows from, their loading, the show
+// pattern (the rewarded advert first, the rewarded interstitial as the fallback), and the routing of
+// the diamond and revive rewards. The component sits in every scene that offers adverts: it brings up
+// the SDK once per process and refills the slots that cannot show when the scene starts.
 #include "platform/AdsSdk.h"
 #include "platform/GameObject.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,14 +22,37 @@ public:
     static bool isAdback;
     static void clearAdBack();
 
-    // The loaded rewarded advert and the loaded rewarded interstitial, or none. They outlive scenes.
+    // The loaded rewarded advert, or none. It outlives scenes.
     static std::shared_ptr<Ad> rewardedAd;
-    static std::shared_ptr<Ad> rewardedInterstitialAd;
+    // The rewarded interstitial slot, which RewardedInterstitialAdReal owns.
+    static std::shared_ptr<Ad>& rewardedInterstitialAd;
 
     static bool canShowReward();
     static bool canShowInterstitial();
     static bool canShow() { return canShowReward() || canShowInterstitial(); }
     static bool canNotShow() { return !canShow(); }
+
+    // Discards the advert in the rewarded slot and requests a new one.
+    static void LoadRewardedAd();
+    // Shows the rewarded advert when it can show, with `onReward` for the reward, and at once starts
+    // loading the next one. False, doing nothing, when it cannot show.
+    static bool showRewarded(std::function<void()> onReward);
+    // The show pattern of every advert offer: the rewarded advert, else the rewarded interstitial,
+    // else nothing (false).
+    static bool show(std::function<void()> onReward);
+
+    // The reward of the diamond and revive offers: a pending revive revives; otherwise diamonds, five
+    // for the first advert of a game and one for every later one.
+    static void HandleUserEarnedReward();
+    // The knowledge contest's prize: ten Karl's Stones (saved at once).
+    static void HandleQuestEarnedReward();
+
+    static constexpr int32_t kFirstAdDiamonds = 5;
+    static constexpr int32_t kAdDiamonds = 1;
+    static constexpr int32_t kQuestStones = 10;
+
+    void awake() override;
+    void start() override;
 
     static void resetForTests();
 };

@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "activities/BuyBackAction.h"
+#include "activities/ExtraBossRewardAction.h"
 #include "ads/RewardedAdsScript.h"
 #include "content/CameraFollow.h"
 #include "content/DataSaveController.h"
@@ -54,6 +55,7 @@ void resetGameState() {
     RewardedAdsScript::resetForTests();
     PlayerMoveController::resetForTests();
     BuyBackAction::resetForTests();
+    ExtraBossRewardAction::resetForTests();
 }
 
 } // namespace vh

@@ -1,0 +1,20 @@
+#include "ads/MoreGamesController.h"
+
+#include "ads/AdSettings.h"
+#include "platform/Application.h"
+
+namespace vh {
+
+void MoreGamesController::moreClick() {
+    if (GameObject* p = panel.get()) p->setActive(!p->activeSelf());
+}
+
+void MoreGamesController::moreConcel() {
+    if (GameObject* p = panel.get(); p && p->activeSelf()) p->setActive(false);
+}
+
+void MoreGamesController::gotoPlay() {
+    Application::openURL(AdSettings::moreGamesUrl);
+}
+
+} // namespace vh
