@@ -50,7 +50,8 @@ int32_t pick(const std::vector<int32_t>& table) {
 }
 
 // One draw, then one pick from the table of the first column whose bound the draw meets.
-void columnRoll(int32_t scene, const std::array<const std::vector<int32_t>*, 4>& tables, std::vector<int32_t>& out) {
+void columnRoll(int32_t scene, const std::array<const std::vector<int32_t>*, 4>& tables,
+                std::vector<int32_t>& out) {
     if (scene < 1 || scene > 5) return;
     const float r = Random::value();
     const auto& bounds = kColumns[static_cast<size_t>(scene - 1)];
@@ -73,8 +74,8 @@ void append(std::vector<int32_t>& out, const std::vector<int32_t>& more) {
 }
 
 // A copy of the item's drop model with its pick-up, placed and named, gone after its lifetime.
-void layOut(Transform* parent, Vector3 position, const std::string& name, int32_t id, const std::string& itemName,
-            int32_t level, const std::vector<int32_t>& slot) {
+void layOut(Transform* parent, Vector3 position, const std::string& name, int32_t id,
+            const std::string& itemName, int32_t level, const std::vector<int32_t>& slot) {
     const GameObject* model = EnemyTextModuleCache::getCommonModuleById(id);
     if (!model) return;
     GameObject* drop = Object::instantiate(*model, parent);
@@ -217,15 +218,16 @@ void ItemDropUtil::dropItems(Transform* enemyTr, bool isBoss, int32_t fightClubS
     const std::string& enemyName = enemyTr->gameObject().name();
     for (size_t i = 0; i < records.size(); ++i) {
         const ItemVO& item = records[i];
-        layOut(enemyTr->parent(), at + ringOffset(i), "Drop_Item_" + enemyName + "_" + item.name, item.id, item.name,
-               item.level, item.position);
+        layOut(enemyTr->parent(), at + ringOffset(i), "Drop_Item_" + enemyName + "_" + item.name, item.id,
+               item.name, item.level, item.position);
     }
 }
 
 void ItemDropUtil::itemReserved(Transform* enemyTr, const ReservedItemVO& reservedItemVO) {
     if (!enemyTr) return;
     const ReservedItemVO& kept = reservedItemVO;
-    layOut(enemyTr, kept.dropPosition, "Drop_Item_" + kept.name, kept.id, kept.name, kept.level, kept.position);
+    layOut(enemyTr, kept.dropPosition, "Drop_Item_" + kept.name, kept.id, kept.name, kept.level,
+           kept.position);
 }
 
 } // namespace vh

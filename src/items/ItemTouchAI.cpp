@@ -65,7 +65,8 @@ void ItemTouchAI::onTriggerEnter(Collider& other) {
         }
         BattleCache::package_list.add(uid, {uid, dropItemId, 1, dropItemPosition, dropItemLevel});
         showGot(player, dropItemName, dropItemLevel);
-        if (GameObject* dot = BattleCache::redPoint_package.get(); dot && !dot->activeSelf()) dot->setActive(true);
+        if (GameObject* dot = BattleCache::redPoint_package.get(); dot && !dot->activeSelf())
+            dot->setActive(true);
     }
     taken_ = true;
     Object::destroy(&gameObject());

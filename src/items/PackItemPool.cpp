@@ -148,7 +148,8 @@ void PackItemPool::initItemPackByListIndexByDel(int32_t pageNum, int32_t itemInd
 void PackItemPool::updateItemButtonName(int32_t pageNum, int32_t itemIndex, const LoadItemVO& originalItem) {
     Image* image = cellAt(cellOf(pageNum, itemIndex));
     if (!image) return;
-    if (GameObject* button = cellButton(image->gameObject())) button->setName(buttonName(originalItem, itemIndex));
+    if (GameObject* button = cellButton(image->gameObject()))
+        button->setName(buttonName(originalItem, itemIndex));
     itemLvDisplay(&image->gameObject(), originalItem.itemlv);
 }
 
@@ -161,7 +162,8 @@ int32_t PackItemPool::equipItem(const ItemVO& item, int32_t itemLv, int32_t item
     if (item.position.empty()) return -1;
     const int32_t position = item.position[0];
     if (position < 0 || position >= static_cast<int32_t>(itemHeroList.size())) return -1;
-    if (Image* slot = itemHeroList[static_cast<size_t>(position)].get()) showItem(*slot, item.id, itemLv, itemStar);
+    if (Image* slot = itemHeroList[static_cast<size_t>(position)].get())
+        showItem(*slot, item.id, itemLv, itemStar);
     return position;
 }
 

@@ -44,7 +44,8 @@ void setText(const Ref<Text>& text, const std::string& value) {
 }
 
 bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // The rewarded advert first, the rewarded interstitial as the fallback, else nothing; the reward
@@ -92,7 +93,9 @@ void PackageAction::showCurrency() {
 
 void PackageAction::refreshDescribe() {
     const HeroBaseVO& p = BattleCache::player;
-    auto line = [](const std::string& label, const std::string& value) { return label + " : " + value + "\n"; };
+    auto line = [](const std::string& label, const std::string& value) {
+        return label + " : " + value + "\n";
+    };
     setText(playerDescribe, line(Constant::LEVEL, std::to_string(BattleCache::level)) +
                                 line(Constant::HP, std::to_string(p.limitHP)) +
                                 line(Constant::PA, std::to_string(p.phsicalOffense)) +
@@ -113,7 +116,8 @@ void PackageAction::clearSelection() {
 LoadItemVO* PackageAction::selectionInPackage() {
     if (selectedItem.id <= 0 || selectedItem.id != selectedItemLoad.itemId) return nullptr;
     LoadItemVO* entry = BattleCache::package_list.find(selectedItemLoad.uid);
-    if (!entry || entry->itemId != selectedItemLoad.itemId || entry->itemlv != selectedItemLoad.itemlv) return nullptr;
+    if (!entry || entry->itemId != selectedItemLoad.itemId || entry->itemlv != selectedItemLoad.itemlv)
+        return nullptr;
     return entry;
 }
 
@@ -152,14 +156,14 @@ void PackageAction::fillInfo() {
     setShown(itemInfoStoneBtn, !max);
     setShown(itemInfoDiamondBtn, !max);
     if (Image* image = itemInfoImage.get()) {
-        image->sprite =
-            EnemyTextModuleCache::getCommonSpriteByPath(PackItemPool::kItemSprite + std::to_string(selectedItem.id));
+        image->sprite = EnemyTextModuleCache::getCommonSpriteByPath(PackItemPool::kItemSprite +
+                                                                    std::to_string(selectedItem.id));
         image->color = Color::white();
         StarDisplayUtil::clear(&image->gameObject());
         StarDisplayUtil::display(selectedItem.level, &image->gameObject());
     }
-    setText(itemInfoBasic, Constant::NAME + ": " + getItemNameColorByLv(selectedItem.name, lv) + "\n" + Constant::LV +
-                               " +" + std::to_string(lv) + (max ? "(Max)" : "") + "\n");
+    setText(itemInfoBasic, Constant::NAME + ": " + getItemNameColorByLv(selectedItem.name, lv) + "\n" +
+                               Constant::LV + " +" + std::to_string(lv) + (max ? "(Max)" : "") + "\n");
     setText(itemInfoDescribe, ItemTransformUtil::gainDisplay(selectedItem.gain, lv) + selectedItem.ability);
     setText(itemInfoSeries, ItemTransformUtil::getSeriesDisplay(selectedItem.id));
 }
@@ -169,7 +173,8 @@ void PackageAction::itemPackInfoEquip() {
     // Only the item that was chosen, still lying in the package: a cell left showing an item that is
     // gone would otherwise put on a second copy of it.
     if (!selectionInPackage() || BattleCache::current_item.contains(selectedItemLoad.uid)) return;
-    const int32_t slot = PackItemPool::equipItem(selectedItem, selectedItemLoad.itemlv, selectedItemLoad.itemStar);
+    const int32_t slot =
+        PackItemPool::equipItem(selectedItem, selectedItemLoad.itemlv, selectedItemLoad.itemStar);
     if (slot < 0) return;
     removeItem(slot, true);
 
@@ -210,8 +215,8 @@ void PackageAction::removeItem(int32_t position, bool isReplace) {
 }
 
 std::string PackageAction::upgradeHeader() const {
-    return "[<b><color=\"yellow\">" + Constant::LEVEL + " : " + std::to_string(selectedItemLoad.itemlv) + " " +
-           Constant::NAME + " : " + selectedItem.name + "</color></b>] ";
+    return "[<b><color=\"yellow\">" + Constant::LEVEL + " : " + std::to_string(selectedItemLoad.itemlv) +
+           " " + Constant::NAME + " : " + selectedItem.name + "</color></b>] ";
 }
 
 void PackageAction::showUpgradeResult(const std::string& text) {
@@ -289,9 +294,9 @@ void PackageAction::rewardAdvertUpgrade(const LoadItemVO& captured, int32_t item
     LoadItemVO* entry = BattleCache::package_list.find(captured.uid);
     if (!entry) return;
     std::optional<ItemVO> record = EnemyTextModuleCache::getCommonTextById(captured.itemId);
-    const std::string header = "[<b><color=\"yellow\">" + Constant::LEVEL + " : " + std::to_string(captured.itemlv) +
-                               " " + Constant::NAME + " : " + (record ? record->name : std::string()) +
-                               "</color></b>] ";
+    const std::string header = "[<b><color=\"yellow\">" + Constant::LEVEL + " : " +
+                               std::to_string(captured.itemlv) + " " + Constant::NAME + " : " +
+                               (record ? record->name : std::string()) + "</color></b>] ";
     entry->itemlv = captured.itemlv + 1;
     if (selectedItemLoad.uid == captured.uid && selectedItemLoad.itemId == captured.itemId) {
         setUpgradeLevel(*entry, entry->itemlv);
@@ -346,8 +351,8 @@ void PackageAction::itemDeleteConfirmSure() {
             BattleCache::setStone(stones);
             showCurrency();
             GameObject* panel = itemInfoObject.get();
-            NoticeUtil::notice("dismantal_notice", Constant::ITEM_DIS_SUCCESS_NOTICE + std::to_string(stones), font,
-                               panel ? panel->transform().parent() : nullptr);
+            NoticeUtil::notice("dismantal_notice", Constant::ITEM_DIS_SUCCESS_NOTICE + std::to_string(stones),
+                               font, panel ? panel->transform().parent() : nullptr);
         }
     }
     setShown(itemDeleteObject, false);
@@ -377,7 +382,8 @@ void PackageAction::pickUpFilterClick() {
     const auto& list = BattleCache::pickup_filter_list;
     // Without notifying: showing the stored choice changes nothing.
     for (Toggle* toggle : panel->getComponentsInChildren<Toggle>(true))
-        toggle->setIsOnWithoutNotify(std::find(list.begin(), list.end(), toggle->gameObject().name()) != list.end());
+        toggle->setIsOnWithoutNotify(std::find(list.begin(), list.end(), toggle->gameObject().name()) !=
+                                     list.end());
 }
 
 void PackageAction::pickUpFilterConfirmChoice(bool change) {

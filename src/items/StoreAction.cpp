@@ -65,8 +65,8 @@ void StoreAction::buyItemClick() {
     if (!record->position.empty()) selectedItemLoad.position = record->position[0];
 
     if (Image* image = itemInfoImage.get()) {
-        image->sprite =
-            EnemyTextModuleCache::getCommonSpriteByPath(PackItemPool::kItemSprite + std::to_string(record->id));
+        image->sprite = EnemyTextModuleCache::getCommonSpriteByPath(PackItemPool::kItemSprite +
+                                                                    std::to_string(record->id));
         image->color = Color::white();
         StarDisplayUtil::clear(&image->gameObject());
         StarDisplayUtil::display(record->level, &image->gameObject());
@@ -107,8 +107,8 @@ void StoreAction::buyItemConfirm(bool isDiamond) {
     showCurrency();
 
     const int32_t uid = PackageUtil::getPackageListIdleUid();
-    BattleCache::package_list.set(uid, {uid, selectedItemLoad.itemId, 1, selectedItemLoad.position,
-                                        selectedItemLoad.itemStar});
+    BattleCache::package_list.set(
+        uid, {uid, selectedItemLoad.itemId, 1, selectedItemLoad.position, selectedItemLoad.itemStar});
     notice(Constant::STORE_BUY_SUCCESS);
     BattleCache::save();
 }

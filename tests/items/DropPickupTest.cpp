@@ -96,8 +96,8 @@ TEST_F(Drops, ABossDropLiesOnRingsAroundTheEnemyUnderItsParent) {
 
     auto drops = dropsUnder(pivot);
     ASSERT_EQ(drops.size(), 9u); // 5 stones, 3 healing drops, the blade
-    const Vector3 places[] = {{12, 1.2f, 5}, {8, 1.2f, 5}, {10, 1.2f, 7},  {10, 1.2f, 3}, {12, 1.2f, 7},
-                              {8, 1.2f, 7},  {12, 1.2f, 3}, {8, 1.2f, 3}, {14, 1.2f, 5}};
+    const Vector3 places[] = {{12, 1.2f, 5}, {8, 1.2f, 5},  {10, 1.2f, 7}, {10, 1.2f, 3}, {12, 1.2f, 7},
+                              {8, 1.2f, 7},  {12, 1.2f, 3}, {8, 1.2f, 3},  {14, 1.2f, 5}};
     for (size_t i = 0; i < drops.size(); ++i) {
         SCOPED_TRACE(i);
         const Vector3 p = drops[i]->transform().position();
@@ -220,7 +220,8 @@ TEST_F(Drops, FiltersAndAFullPackageLeaveAnItemLyingButNotAStoneOrAHealingDrop) 
         touch();
         EXPECT_EQ(!drop, c.taken);
         const bool item = c.id != 20000 && c.id != 20001;
-        EXPECT_EQ(BattleCache::package_list.size(), static_cast<size_t>(c.packed + (item && c.taken ? 1 : 0)));
+        EXPECT_EQ(BattleCache::package_list.size(),
+                  static_cast<size_t>(c.packed + (item && c.taken ? 1 : 0)));
         EXPECT_EQ(BattleCache::stone, c.id == 20000 ? 5 : 4);
         EXPECT_EQ(BattleCache::player.valueHP, c.id == 20001 ? 700 : 500); // trunc(0.2 * 1001)
         if (c.packed == 54 && item) {

@@ -40,13 +40,20 @@ TEST_F(DropRoll, TheCommonRollPicksFromTheFirstColumnTheDrawMeets) {
         const Ids* table;
     };
     const Case cases[] = {
-        {1, 0.25f, &U::enemisDropEquip1}, {1, 0.5f, &U::enemisDropEquip1}, {1, 0.6f, &U::enemisDropEquip2},
+        {1, 0.25f, &U::enemisDropEquip1},
+        {1, 0.5f, &U::enemisDropEquip1},
+        {1, 0.6f, &U::enemisDropEquip2},
         {1, 0.8f, &U::enemisDropEquip3}, // the float nearest 0.8 is above it
-        {1, 1.0f, &U::enemisDropEquip3}, {2, 0.29f, &U::enemisDropEquip1},
+        {1, 1.0f, &U::enemisDropEquip3},
+        {2, 0.29f, &U::enemisDropEquip1},
         {2, 0.3f, &U::enemisDropEquip2}, // likewise above 0.3
         {3, 0.7f, &U::enemisDropEquip2}, // the float nearest 0.7 is below it
-        {3, 0.985f, &U::enemisDropEquip3}, {3, 0.99f, &U::enemisDropEquip4}, {4, 0.6f, &U::enemisDropEquip3},
-        {4, 0.975f, &U::enemisDropEquip3}, {4, 0.98f, &U::enemisDropEquip4}, {5, 0.97f, &U::enemisDropEquip4},
+        {3, 0.985f, &U::enemisDropEquip3},
+        {3, 0.99f, &U::enemisDropEquip4},
+        {4, 0.6f, &U::enemisDropEquip3},
+        {4, 0.975f, &U::enemisDropEquip3},
+        {4, 0.98f, &U::enemisDropEquip4},
+        {5, 0.97f, &U::enemisDropEquip4},
         {5, 0.96f, &U::enemisDropEquip3},
     };
     for (const Case& c : cases) {
@@ -166,17 +173,17 @@ TEST_F(DropRoll, AnEliteDropsOneItemFromItsPoolWithFifteenStonesAndOneHealingDro
         int32_t expected;
     };
     const Case cases[] = {
-        {3, {0.5f, 0}, 5003},          // 70%: the ten of Equip4 followed by the two of Skills4
-        {3, {0.5f, 0.95f}, 10001},     // the twelfth of that pool
-        {3, {0.7f, 0}, 5003},          // below 0.7 in double
-        {3, {0.8f, 0}, 1},             // 30%: Equip5 followed by Skills5
+        {3, {0.5f, 0}, 5003},      // 70%: the ten of Equip4 followed by the two of Skills4
+        {3, {0.5f, 0.95f}, 10001}, // the twelfth of that pool
+        {3, {0.7f, 0}, 5003},      // below 0.7 in double
+        {3, {0.8f, 0}, 1},         // 30%: Equip5 followed by Skills5
         {3, {0.8f, 0.99f}, 7},
         {1, {0.49f, 0.999f}, 5038},
-        {1, {0.5f, 0}, 9},             // Skills3 followed by Skills2
+        {1, {0.5f, 0}, 9}, // Skills3 followed by Skills2
         {1, {0.5f, 0.999f}, 10007},
         {2, {0.69f, 0}, 5003},
-        {2, {0.75f, 0.5f}, 8},         // Skills3 followed by Skills4
-        {4, {0.95f}, 10001},           // no choice of pool, so no draw for one
+        {2, {0.75f, 0.5f}, 8}, // Skills3 followed by Skills4
+        {4, {0.95f}, 10001},   // no choice of pool, so no draw for one
         {5, {0}, 1},
         {5, {0.999f}, 7},
     };

@@ -26,8 +26,8 @@ class PackageScreen : public ItemScreen {
 protected:
     static void put(int32_t uid, int32_t itemId, int32_t itemlv = 1) {
         const ItemVO item = EnemyTextModuleCache::getCommonTextById(itemId).value();
-        BattleCache::package_list.add(uid, {uid, itemId, itemlv, item.position.empty() ? 0 : item.position[0],
-                                            item.level});
+        BattleCache::package_list.add(
+            uid, {uid, itemId, itemlv, item.position.empty() ? 0 : item.position[0], item.level});
     }
     static void wear(int32_t uid, int32_t itemId, int32_t itemlv = 1) {
         const ItemVO item = EnemyTextModuleCache::getCommonTextById(itemId).value();
@@ -46,7 +46,8 @@ protected:
     }
     static std::string levelText(GameObject* image) {
         for (Transform* child : image->transform().children())
-            if (child->gameObject().name().starts_with("num")) return child->gameObject().getComponent<Text>()->text;
+            if (child->gameObject().name().starts_with("num"))
+                return child->gameObject().getComponent<Text>()->text;
         return "<none>";
     }
     void expectEmpty(int k) {
@@ -80,7 +81,8 @@ TEST(PackageUids, TheSmallestUidFreeInBothThePackageAndTheEquipment) {
     BattleCache::package_list.remove(1);
     EXPECT_EQ(PackageUtil::getPackageListIdleUid(), 1);
     for (int32_t uid = 1; uid <= 200; ++uid)
-        if (!BattleCache::current_item.contains(uid)) BattleCache::package_list.set(uid, {uid, 5000, 1, 0, 1});
+        if (!BattleCache::current_item.contains(uid))
+            BattleCache::package_list.set(uid, {uid, 5000, 1, 0, 1});
     EXPECT_EQ(PackageUtil::getPackageListIdleUid(), 10000);
     BattleCache::resetForTests();
 }
@@ -132,8 +134,9 @@ TEST_F(PackageScreen, EachPageShowsEighteenEntriesInPackageOrder) {
     EXPECT_EQ(screen()->currentPage, 2);
     for (int k = 0; k < 18; ++k) {
         const int32_t uid = 19 + k, itemId = 5000 + (uid % 2) * 4;
-        expectShows(k, "Equip_" + std::to_string(itemId) + "_1_" + std::to_string(uid) + "_" + std::to_string(18 + k),
-                    itemId, 1, 1);
+        expectShows(
+            k, "Equip_" + std::to_string(itemId) + "_1_" + std::to_string(uid) + "_" + std::to_string(18 + k),
+            itemId, 1, 1);
     }
     EXPECT_EQ(sprite("Page1"), kNormal);
     EXPECT_EQ(sprite("Page2"), kPressed);
@@ -168,9 +171,11 @@ TEST_F(PackageScreen, ChoosingAnItemFillsTheInfoPanelForItsLevel) {
         tap("Page1");
         choose(0);
         EXPECT_TRUE(shown("ItemInfo"));
-        EXPECT_EQ(text("ItemInfoBasic"), "Name: " + c.name + "\nLv: +" + std::to_string(c.itemlv) + c.suffix + "\n");
+        EXPECT_EQ(text("ItemInfoBasic"),
+                  "Name: " + c.name + "\nLv: +" + std::to_string(c.itemlv) + c.suffix + "\n");
         const ItemVO crown = EnemyTextModuleCache::getCommonTextById(5002).value();
-        EXPECT_EQ(text("ItemInfoDescribe"), ItemTransformUtil::gainDisplay(crown.gain, c.itemlv) + crown.ability);
+        EXPECT_EQ(text("ItemInfoDescribe"),
+                  ItemTransformUtil::gainDisplay(crown.gain, c.itemlv) + crown.ability);
         EXPECT_EQ(text("ItemInfoSeries"), ItemTransformUtil::getSeriesDisplay(5002));
         EXPECT_EQ(sprite("ItemInfoImage"), "sprite/item/item_5002");
         EXPECT_EQ(stars(*object("ItemInfoImage")), 3);
@@ -205,7 +210,8 @@ TEST_F(PackageScreen, EquippingOverAWornItemReturnsItWithTheSmallestFreeUid) {
     put(1, 5000);
     put(3, 5001, 2);
     wear(5, 5002, 4);
-    const int32_t baseDefense = BattleCache::player.phsicalDeffense - ItemTransformUtil::getItemPropertitesByLv("40", 4);
+    const int32_t baseDefense =
+        BattleCache::player.phsicalDeffense - ItemTransformUtil::getItemPropertitesByLv("40", 4);
     open("BattlePreparetion");
     choose(1);
     tap("ItemEquip");
@@ -221,9 +227,11 @@ TEST_F(PackageScreen, EquippingOverAWornItemReturnsItWithTheSmallestFreeUid) {
     expectShows(2, "Equip_5002_4_2_2", 5002, 4, 3);
     EXPECT_EQ(sprite("HelmetValue"), "sprite/item/item_5001");
     EXPECT_EQ(levelText(object("HelmetValue")), "+2");
-    EXPECT_EQ(BattleCache::player.phsicalDeffense, baseDefense + ItemTransformUtil::getItemPropertitesByLv("25", 2));
-    EXPECT_NE(text("PlayerDescribe").find("PD : " + std::to_string(BattleCache::player.phsicalDeffense) + "\n"),
-              std::string::npos);
+    EXPECT_EQ(BattleCache::player.phsicalDeffense,
+              baseDefense + ItemTransformUtil::getItemPropertitesByLv("25", 2));
+    EXPECT_NE(
+        text("PlayerDescribe").find("PD : " + std::to_string(BattleCache::player.phsicalDeffense) + "\n"),
+        std::string::npos);
     EXPECT_FALSE(shown("ItemInfo"));
     EXPECT_EQ(screen()->selectedItemIndex, -1);
     EXPECT_EQ(screen()->selectedItem.id, 0);
@@ -247,7 +255,7 @@ TEST_F(PackageScreen, TakingOffWithAFullPackageGoesPastTheLimit) {
     EXPECT_EQ(BattleCache::package_list.at(55), (LoadItemVO{55, 5004, 1, 1, 1}));
     EXPECT_EQ(sprite("Weapon1Value"), kSlotSprite);
     expectShows(17, "Equip_5000_1_18_17", 5000, 1, 1); // index 54 lies beyond the three pages
-    tap("RmWeapon");                                    // nothing worn there any more
+    tap("RmWeapon");                                   // nothing worn there any more
     EXPECT_EQ(BattleCache::package_list.size(), 55u);
 }
 

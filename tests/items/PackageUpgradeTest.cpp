@@ -128,7 +128,8 @@ TEST_F(PackageUpgrade, ADiamondUpgradeAlwaysSucceedsAndSaves) {
     EXPECT_EQ(BattleCache::diamond, 1);
     EXPECT_EQ(text("DiamondText"), "1");
     EXPECT_EQ(text("UpdateNoticeText"), header(14, "Iron Helm") + "up level SUCCESS");
-    EXPECT_NE(text("ItemInfoBasic").find("<color=\"red\">Iron Helm</color>\nLv: +15(Max)\n"), std::string::npos);
+    EXPECT_NE(text("ItemInfoBasic").find("<color=\"red\">Iron Helm</color>\nLv: +15(Max)\n"),
+              std::string::npos);
     const PlayerSaveVO saved = decodeSlot("load.txt");
     EXPECT_EQ(saved.diamond, 1);
     EXPECT_EQ(saved.package_list.at(0).itemlv, 15);
@@ -142,12 +143,9 @@ TEST_F(PackageUpgrade, NothingHappensWithoutCurrencyAtTheTopOrForAnItemThatChang
         bool changeAfterChoosing;
     };
     const Case cases[] = {
-        {"no diamonds", 0, 5, 3, true, false},
-        {"no stones", 5, 0, 3, false, false},
-        {"top level, diamond", 5, 5, 15, true, false},
-        {"top level, stone", 5, 5, 15, false, false},
-        {"changed since chosen", 5, 5, 3, true, true},
-        {"changed since chosen, stone", 5, 5, 3, false, true},
+        {"no diamonds", 0, 5, 3, true, false},         {"no stones", 5, 0, 3, false, false},
+        {"top level, diamond", 5, 5, 15, true, false}, {"top level, stone", 5, 5, 15, false, false},
+        {"changed since chosen", 5, 5, 3, true, true}, {"changed since chosen, stone", 5, 5, 3, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -216,8 +214,8 @@ TEST_F(PackageUpgrade, DismantlingGivesStonesByGrade) {
         int32_t stones;
     };
     const Case cases[] = {
-        {5000, 0.1f, 1}, {5000, 0.15f, 0}, // the float nearest 0.15 is above it
-        {5001, 0.2f, 1}, {5001, 0.25f, 0}, {5002, 0.35f, 1}, // the float nearest 0.35 is below it
+        {5000, 0.1f, 1},  {5000, 0.15f, 0},                   // the float nearest 0.15 is above it
+        {5001, 0.2f, 1},  {5001, 0.25f, 0}, {5002, 0.35f, 1}, // the float nearest 0.35 is below it
         {5002, 0.36f, 0}, {5003, 0, 1},     {5003, 0.99f, 2}, {1, 0, 1}, {1, 0.5f, 2}, {1, 0.99f, 3},
     };
     for (const Case& c : cases) {
@@ -236,8 +234,9 @@ TEST_F(PackageUpgrade, DismantlingGivesStonesByGrade) {
             EXPECT_EQ(text("StoneText"), std::to_string(5 + c.stones));
         }
         const std::vector<std::string> expected =
-            c.stones > 0 ? std::vector<std::string>{"Congratulations! Kaer‘s stone +" + std::to_string(c.stones)}
-                         : std::vector<std::string>{};
+            c.stones > 0
+                ? std::vector<std::string>{"Congratulations! Kaer‘s stone +" + std::to_string(c.stones)}
+                : std::vector<std::string>{};
         EXPECT_EQ(notices("dismantal_notice"), expected);
         EXPECT_FALSE(shown("DismantleConfirm"));
         EXPECT_FALSE(shown("ItemInfo"));
@@ -250,8 +249,8 @@ TEST_F(PackageUpgrade, DismantlingGivesStonesByGrade) {
 TEST_F(PackageUpgrade, TheDismantleConfirmationNamesTheItem) {
     choose(5000, 4);
     tap("ItemDismantle");
-    EXPECT_EQ(text("DismantleText"), Constant::ITEM_DIS_NOTICE +
-                                         " [<b><color=\"yellow\">Level : 4 Name : Leather Cap</color></b>]");
+    EXPECT_EQ(text("DismantleText"),
+              Constant::ITEM_DIS_NOTICE + " [<b><color=\"yellow\">Level : 4 Name : Leather Cap</color></b>]");
     tap("DismantleCancel");
     EXPECT_FALSE(shown("DismantleConfirm"));
     EXPECT_TRUE(shown("ItemInfo"));
