@@ -412,7 +412,7 @@ def currency_texts(at_diamond, at_stone):
 def labelled_button(name, label, note, method, arg, at, active=None):
     """A button with its label and a short line under it (the upgrade buttons and what they risk)."""
     b = button(name, label, method, arg=arg, at=at, size=(160, 50), font_size=20, active=active)
-    b["children"].append(text_widget("Notice", note, at=(0, -40), size=(200, 30), font_size=16))
+    b["children"].append(text_widget("Notice", note, at=(0, -40), size=(170, 30), font_size=16))
     return b
 
 
@@ -445,7 +445,7 @@ def package_scene():
         image_widget("ItemInfoImage", at=(-250, 180), size=(120, 120)),
         text_widget("ItemInfoBasic", "", at=(60, 190), size=(440, 100), align="UpperLeft"),
         text_widget("ItemInfoDescribe", "", at=(0, 40), size=(640, 160), font_size=20, align="UpperLeft"),
-        text_widget("ItemInfoSeries", "", at=(0, -90), size=(640, 100), font_size=18, align="UpperLeft"),
+        text_widget("ItemInfoSeries", "", at=(-90, -90), size=(460, 100), font_size=18, align="UpperLeft"),
         button("ItemEquip", t("MENU_PACK_ITEM_EQUIP"), f"{action}.itemPackInfoEquip", at=(-260, -200), size=(130, 50)),
         button("ItemDismantle", t("MENU_PACK_ITEM_DISMANTLE"), f"{action}.itemDeleteConfirm", at=(-115, -200),
                size=(140, 50)),
@@ -454,7 +454,7 @@ def package_scene():
         labelled_button("DiamondUpdate", t("MENU_PACK_DIAMONDUPDATE"), t("MENU_PACK_DIAMONDUPDATE_NOTICE"),
                         f"{action}.itemPackInfoDiamondActive", True, (225, -200)),
         labelled_button("AdUpdate", t("MENU_SCENE_1_BUYWATCHAD"), t("MENU_PACK_DIAMONDUPDATE_NOTICE"),
-                        f"{action}.itemPackInfoAdActive", None, (225, -120), active=False),
+                        f"{action}.itemPackInfoAdActive", None, (250, -100), active=False),
         button("ItemInfoClose", "X", f"{action}.itemPackInfoConcel", at=(320, 240), size=(50, 50)),
     ])
     dismantle = panel("DismantleConfirm", (600, 260), active=False, children=[
@@ -576,7 +576,7 @@ def store_scene():
     for k, item in enumerate(CATALOGUE):
         row, col = divmod(k, 7)
         items.append(node(f"Item_{item}", components=[
-            rect((90, 90), (-330 + 95 * col, 200 - 100 * row)), comp("Image", sprite=f"sprite/item/item_{item}"),
+            rect((90, 90), (-285 + 95 * col, 100 - 100 * row)), comp("Image", sprite=f"sprite/item/item_{item}"),
             comp("Button", onClick=handler(f"{action}.buyItemClick"))]))
     info = panel("ItemInfo", (560, 460), at=(0, -40), active=False, children=[
         image_widget("ItemInfoImage", at=(-180, 140), size=(120, 120)),
@@ -593,7 +593,7 @@ def store_scene():
     screen = node("StoreScreen", components=[rect((1280, 720)), comp(action, **fields), comp("RewardedAdsScript")],
                   children=[
                       panel("Catalogue", (700, 330), at=(0, 180), children=items),
-                      *currency_texts((400, 320), (560, 320)),
+                      *currency_texts((440, 320), (570, 320)),
                       button("GetDiamonds", t("MENU_STORE_GETDIAMONDS"), "RewardedAdsButton.ShowRewardedVideo",
                              at=(300, -310), extra=[comp("RewardedAdsButton")]),
                       button("ShowAgain", t("MENU_STORE_SHOWAGAIN"), f"{action}.exhibition", at=(-480, -310)),
