@@ -57,6 +57,8 @@ void showAdvert(std::function<void()> onReward) {
     else if (RewardedAdsScript::canShowInterstitial())
         RewardedInterstitialAdReal::showRewardedInterstitial(std::move(onReward));
 #else
+    // Before the slots can show and refill themselves: show straight from them; the emptied slot is
+    // refilled when the next scene with adverts starts.
     auto reward = [onReward = std::move(onReward)](const AdReward&) { onReward(); };
     if (RewardedAdsScript::canShowReward())
         RewardedAdsScript::rewardedAd->show(reward);
