@@ -7,7 +7,10 @@ cd "$(dirname "$0")"
 cmake --preset release >/dev/null
 cmake --build --preset release --target vardenhall
 if [ $# -eq 0 ]; then
-  exec ./build/release/apps/cli/vardenhall run scripts/demo.vhs
+  # The demo plays in a data folder of its own, so it never touches the player's saves.
+  demo_data=$(mktemp -d)
+  trap 'rm -rf "$demo_data"' EXIT
+  ./build/release/apps/cli/vardenhall run scripts/demo.vhs --data-dir "$demo_data"
 else
   exec ./build/release/apps/cli/vardenhall "$@"
 fi

@@ -1,7 +1,17 @@
-# The demonstration run of ./run.sh: the runner boots into the title scene, runs a second of
-# frames and shows where it is. Try your own: ./run.sh run my.vhs (see ./run.sh --help).
+# The demonstration run of ./run.sh, in a fresh data folder: the title finds no save and opens hero
+# choice, Arthur is chosen and confirmed, the town's opening plays, the hero walks a second north and
+# the game state is shown. Try your own scripts with ./run.sh run my.vhs (see ./run.sh --help).
 echo Vardenhall headless demo
-frames 60
+frames 1
 dump scene
-expect frame == 61
+call PlayerSelectController.checkDetail 1
+wait 1.2
+call PlayerSelectController.checkConfirm
+frames 1
+dump scene
+wait 10.2
+stick 0 1
+wait 1
+stick 0 0
+frames 1
 dump state

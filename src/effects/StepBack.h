@@ -1,6 +1,6 @@
 #pragma once
-// The commander's step-back: once armed by a hit, it leaps away from the attacker for 0.1 s, then
-// rests for 6 s before it can be armed again.
+// The commander's step-back: once armed by a hit, it leaps away from the attacker for 0.1 s, leaving
+// an illusion of itself where it stood, then rests for 6 s before it can be armed again.
 #include "platform/GameObject.h"
 
 namespace vh {
@@ -11,6 +11,7 @@ public:
     // Timers at this value are not running.
     static constexpr float kIdle = 999;
     static constexpr float kLeapSpeed = 60;
+    static constexpr float kIllusionTime = 20;
 
     float active_time = kIdle;
     Ref<Transform> fromTr;
@@ -20,6 +21,9 @@ public:
     bool isIllusion = false;
 
     void update() override;
+
+private:
+    void leaveIllusion();
 };
 
 } // namespace vh

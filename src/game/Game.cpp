@@ -29,6 +29,7 @@ void registerGame() {
     registerContentTypes();
     registerPlayerTypes();
     registerEffectsTypes();
+    registerHazardsTypes();
     registerEnemiesTypes();
     registerWorldTypes();
     registerItemsTypes();

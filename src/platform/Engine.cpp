@@ -224,19 +224,24 @@ void Engine::destroyNow(Object* target) {
         log_.write(LogLevel::Warning, "a transform cannot be destroyed on its own; destroy its object");
         return;
     }
-    c->destroyed_ = true;
-    if (c->enabledNotified_) {
-        c->enabledNotified_ = false;
-        guarded(c, "onDisable", [&] { c->onDisable(); });
-    }
-    if (c->awoken_) guarded(c, "onDestroy", [&] { c->onDestroy(); });
-    if (c->liveIndex_ >= 0) {
-        live_[static_cast<size_t>(c->liveIndex_)] = nullptr;
-        c->liveIndex_ = -1;
-        liveHoles_ = true;
-    }
+    retireComponent(*c);
     c->invalidateHandle();
     pendingSweep_.push_back(Ref<GameObject>(c->owner_));
+}
+
+// The last callbacks of a component that is going away; it leaves the update list at once.
+void Engine::retireComponent(Component& c) {
+    c.destroyed_ = true;
+    if (c.enabledNotified_) {
+        c.enabledNotified_ = false;
+        guarded(&c, "onDisable", [&] { c.onDisable(); });
+    }
+    if (c.awoken_) guarded(&c, "onDestroy", [&] { c.onDestroy(); });
+    if (c.liveIndex_ >= 0) {
+        live_[static_cast<size_t>(c.liveIndex_)] = nullptr;
+        c.liveIndex_ = -1;
+        liveHoles_ = true;
+    }
 }
 
 void Engine::destroyObjectTree(GameObject& root) {
@@ -256,18 +261,7 @@ void Engine::destroyObjectTree(GameObject& root) {
     for (GameObject* go : nodes) {
         for (size_t i = 1; i < go->components_.size(); ++i) {
             Component* c = go->components_[i].get();
-            if (c->destroyed_) continue;
-            c->destroyed_ = true;
-            if (c->enabledNotified_) {
-                c->enabledNotified_ = false;
-                guarded(c, "onDisable", [&] { c->onDisable(); });
-            }
-            if (c->awoken_) guarded(c, "onDestroy", [&] { c->onDestroy(); });
-            if (c->liveIndex_ >= 0) {
-                live_[static_cast<size_t>(c->liveIndex_)] = nullptr;
-                c->liveIndex_ = -1;
-                liveHoles_ = true;
-            }
+            if (!c->destroyed_) retireComponent(*c);
         }
     }
     root.transform_->detachFromParent();

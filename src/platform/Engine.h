@@ -136,6 +136,7 @@ private:
     void runGui();
     void compactLive();
     void destroyObjectTree(GameObject& go);
+    void retireComponent(Component& c);
     void eraseObject(GameObject& go);
 
     EngineConfig config_;

@@ -29,6 +29,9 @@ public:
     Engine& engine() const { return *engine_; }
     // Part of a model template (a prefab): never updated, never in physics.
     bool isAsset() const { return asset_; }
+    // True from the moment its destruction starts (its subtree's onDestroy callbacks run then): what
+    // those callbacks create must not be hung below it.
+    bool isDestroying() const { return destroying_; }
     // Monotonic creation number; contacts and updates are ordered by it.
     uint64_t creationIndex() const { return creationIndex_; }
 

@@ -51,11 +51,11 @@ int colliderGroup(bool trigger, bool body) {
 int colliderMask(int group) {
     switch (group) {
     case kSolid:
-        return kTriggerBody | kParticles;
+        return kTriggerBody | kSolidBody | kParticles;
     case kTrigger:
         return kSolidBody | kTriggerBody | kParticles;
     case kSolidBody:
-        return kTrigger | kTriggerBody | kParticles;
+        return kSolid | kTrigger | kTriggerBody | kParticles;
     default:
         return kSolid | kTrigger | kSolidBody | kTriggerBody | kParticles;
     }
@@ -127,6 +127,15 @@ bool mayReport(const Entry& a, const Entry& b) {
     return (a.trigger || b.trigger) && (a.body || b.body) && a.body != b.body;
 }
 
+// A moving body's solid collider against solid scenery: the body is pushed back out (the only
+// collision response there is; kinematic bodies go through).
+bool mayPush(const Entry& a, const Entry& b) {
+    if (a.isParticles() || b.isParticles() || a.trigger || b.trigger) return false;
+    if ((a.body == nullptr) == (b.body == nullptr)) return false;
+    const Rigidbody* body = a.body ? a.body : b.body;
+    return !body->isKinematic;
+}
+
 struct PairId {
     uint64_t a, b; // registrations, lower sort key first
     friend bool operator==(const PairId&, const PairId&) = default;
@@ -154,10 +163,18 @@ public:
     }
 
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        return mayReport(entryOf(a), entryOf(b));
+        const Entry& ea = entryOf(a);
+        const Entry& eb = entryOf(b);
+        return mayReport(ea, eb) || mayPush(ea, eb);
     }
 
+    struct Push {
+        Entry* body;    // the moving side
+        Entry* scenery; // what it went into
+        Vector3 out;    // how far the moving side must go to be clear
+    };
     std::vector<Touch> triggers;
+    std::vector<Push> pushes;
     std::vector<Touch> particles; // a: the system, b: the collider
 
 private:
@@ -178,6 +195,10 @@ private:
         if (!pair.m_algorithm) return;
         self.manifolds_.resize(0);
         pair.m_algorithm->getAllContactManifolds(self.manifolds_);
+        if (mayPush(entryOf(oa), entryOf(ob))) {
+            self.collectPush(oa, ob);
+            return;
+        }
         bool touching = false;
         for (int i = 0; i < self.manifolds_.size() && !touching; ++i) {
             const btPersistentManifold* m = self.manifolds_[i];
@@ -193,6 +214,28 @@ private:
         } else {
             if (b->key < a->key) std::swap(a, b);
             self.triggers.push_back({a, b});
+        }
+    }
+
+    // The deepest point of penetration decides the way out.
+    void collectPush(const btCollisionObject* oa, const btCollisionObject* ob) {
+        btScalar deepest = -kTouchTolerance;
+        btVector3 out(0, 0, 0);
+        Entry* moving = entryOf(oa).body ? &entryOf(oa) : &entryOf(ob);
+        for (int i = 0; i < manifolds_.size(); ++i) {
+            const btPersistentManifold* m = manifolds_[i];
+            for (int k = 0; k < m->getNumContacts(); ++k) {
+                const btManifoldPoint& p = m->getContactPoint(k);
+                if (p.getDistance() >= deepest) continue;
+                deepest = p.getDistance();
+                // The normal on body 1 points toward body 0: body 0 leaves along it.
+                bool movingIsFirst = m->getBody0() == &moving->object;
+                out = p.m_normalWorldOnB * (movingIsFirst ? -deepest : deepest);
+            }
+        }
+        if (deepest < -kTouchTolerance) {
+            Entry* scenery = moving == &entryOf(oa) ? &entryOf(ob) : &entryOf(oa);
+            pushes.push_back({moving, scenery, {out.x(), out.y(), out.z()}});
         }
     }
 
@@ -310,6 +353,35 @@ struct PhysicsWorld::Impl {
             if (v == Vector3(0)) continue; // leave still bodies untouched, so their colliders stay cached
             Transform& t = b->transform();
             t.setPosition(t.position() + v * dt);
+        }
+    }
+
+    // Moves each body out of the scenery it went into, in a stable order; frozen axes stay.
+    void resolvePushes() {
+        auto& pushes = dispatcher.pushes;
+        if (pushes.empty()) return;
+        std::sort(pushes.begin(), pushes.end(), [](const auto& x, const auto& y) {
+            return x.body->key != y.body->key ? x.body->key < y.body->key : x.scenery->key < y.scenery->key;
+        });
+        std::unordered_map<Rigidbody*, Vector3> moves;
+        for (const auto& p : pushes) {
+            Vector3& m = moves[p.body->body];
+            // Several colliders of one body in one wall: the deepest counts once; different walls add.
+            for (int axis = 0; axis < 3; ++axis)
+                if (std::fabs(p.out[axis]) > std::fabs(m[axis])) m[axis] = p.out[axis];
+        }
+        for (const auto& p : pushes) {
+            auto it = moves.find(p.body->body);
+            if (it == moves.end()) continue;
+            Rigidbody* b = it->first;
+            Vector3 m = it->second;
+            moves.erase(it);
+            if (hasAll(b->constraints, RigidbodyConstraints::FreezePositionX)) m.x = 0;
+            if (hasAll(b->constraints, RigidbodyConstraints::FreezePositionY)) m.y = 0;
+            if (hasAll(b->constraints, RigidbodyConstraints::FreezePositionZ)) m.z = 0;
+            if (m == Vector3(0)) continue;
+            Transform& t = b->transform();
+            t.setPosition(t.position() + m);
         }
     }
 
@@ -489,9 +561,12 @@ void PhysicsWorld::step(float dt) {
 
     w.dispatcher.triggers.clear();
     w.dispatcher.particles.clear();
+    w.dispatcher.pushes.clear();
     w.world.computeOverlappingPairs();
     w.dispatcher.dispatchAllCollisionPairs(w.broadphase.getOverlappingPairCache(), w.world.getDispatchInfo(),
                                            &w.dispatcher);
+
+    w.resolvePushes();
 
     // Trigger pairs: compare with the previous step.
     std::vector<Touch>& touching = w.dispatcher.triggers;

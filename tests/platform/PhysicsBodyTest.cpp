@@ -100,6 +100,36 @@ TEST_F(PhysicsBodies, ABodyCarriesItsCollidersIntoTriggers) {
     EXPECT_EQ(step(), (Heard{"Area enter Foot", "Foot enter Area", "Hero enter Area"}));
 }
 
+TEST_F(PhysicsBodies, SolidSceneryPushesMovingBodiesBackOut) {
+    // A wall from x = 2 to 4; a body of width 1 moved to x = 1.8 sits 0.3 inside it.
+    GameObject* wall = object("Wall", {3, 0, 0});
+    box(wall, false, {2, 4, 4});
+    GameObject* hero = object("Hero");
+    box(hero);
+    Rigidbody* rb = body(hero);
+    rb->movePosition({1.8f, 0, 0});
+    step();
+    expectVec(hero->transform().position(), {1.5f, 0, 0}, 2e-3f);
+    step();
+    expectVec(hero->transform().position(), {1.5f, 0, 0}, 2e-3f); // touching, no longer inside: stays
+
+    struct Case {
+        const char* what;
+        bool kinematic, triggerWall, freezeX;
+    } cases[] = {{"kinematic bodies pass", true, false, false},
+                 {"trigger walls do not push", false, true, false},
+                 {"a frozen axis is not pushed", false, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wall->getComponent<BoxCollider>()->isTrigger = c.triggerWall;
+        rb->isKinematic = c.kinematic;
+        rb->constraints = c.freezeX ? RigidbodyConstraints::FreezePositionX : RigidbodyConstraints::None;
+        rb->movePosition({1.8f, 0, 0});
+        step();
+        expectVec(hero->transform().position(), {1.8f, 0, 0});
+    }
+}
+
 TEST_F(PhysicsBodies, BoundsOfAScaledRotatedBox) {
     GameObject* parent = object("Parent", {10, 0, 0});
     parent->transform().setLocalScale({-1, 2, 1}); // mirrored: sizes stay positive

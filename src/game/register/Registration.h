@@ -6,6 +6,7 @@ void registerStateTypes();
 void registerContentTypes();
 void registerPlayerTypes();
 void registerEffectsTypes();
+void registerHazardsTypes();
 void registerEnemiesTypes();
 void registerWorldTypes();
 void registerItemsTypes();

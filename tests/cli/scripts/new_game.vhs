@@ -15,7 +15,10 @@ expect player.name == "Arthur"
 expect player.limitHP == 2280
 expect player.phsicalOffense == 162
 expect availableSkillPoints == 1
-expect playerPosition == {"x": 0, "y": 0.2, "z": -25}
+# The battle screen has taken the default spawn: the hero stands there and nothing is stored.
+expect playerPosition.z == -99999
+expect hero.position.0 == 0
+expect hero.position.2 < -24
 echo new game in load.txt
 
 # Back on the title the game is wiped; the save stays and is resumed through the slot screen.
