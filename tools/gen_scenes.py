@@ -413,46 +413,53 @@ def currency_texts(at_diamond, at_stone):
             text_widget("StoneText", "0", at=at_stone, size=(120, 40), font_size=26, align="MiddleLeft")]
 
 
+def labelled_button(name, label, note, method, arg, at, active=None):
+    """A button with its label and a short line under it (the upgrade buttons and what they risk)."""
+    b = button(name, label, method, arg=arg, at=at, size=(160, 50), font_size=20, active=active)
+    b["children"].append(text_widget("Notice", note, at=(0, -40), size=(170, 30), font_size=16))
+    return b
+
+
 def package_scene():
     action = "PackageAction"
     slots = [("HelmetValue", "RmHelmet", "MENU_PACK_RMHELMET"), ("Weapon1Value", "RmWeapon", "MENU_PACK_RMWEAPON"),
              ("Weapon2Value", "RmSheild", "MENU_PACK_RMSHEILD"), ("ArmorValue", "RmArmor", "MENU_PACK_RMARMOR"),
              ("AmuletValue", "RmAmulet", "MENU_PACK_RMAMULET")]
-    equipment = []
+    equipment = [text_widget("EquipTitle", t("MENU_PACK_EQUIP"), at=(0, 250), size=(260, 40), font_size=26)]
     for i, (slot, remove, label) in enumerate(slots):
-        y = 200 - 100 * i
-        equipment.append(image_widget(slot, at=(-80, y), size=(80, 80), color=(0.3, 0.3, 0.35, 1), children=[
-            text_widget("numLevel", "", at=(25, -30), size=(40, 24), font_size=18, align="MiddleRight")]))
+        y = 180 - 100 * i
+        equipment.append(image_widget(slot, at=(-80, y), size=(80, 80), sprite="sprite/Gui_parts/Mini_frame1",
+                                      children=[text_widget("numLevel", "", at=(25, -30), size=(40, 24), font_size=18,
+                                                            align="MiddleRight")]))
         equipment.append(button(remove, t(label), f"{action}.itemPackRemoveItem", arg=i, at=(40, y), size=(130, 40),
                                 font_size=18))
+    # Cell k is the k-th "lot" name in ordinal order, so the numbers carry two digits.
     cells = []
     for k in range(18):
         row, col = divmod(k, 6)
         cells.append(image_widget(f"lot{k + 1:02d}", at=(-250 + 100 * col, 160 - 100 * row), size=(90, 90),
-                                  color=(0.25, 0.25, 0.3, 1), children=[
+                                  sprite="sprite/Gui_parts/Mini_background", children=[
                                       text_widget("num", "", at=(25, -30), size=(40, 24), font_size=18,
                                                   align="MiddleRight"),
                                       button("Equip", None, f"{action}.itemPackInfoClick", size=(90, 90),
                                              color=(1, 1, 1, 0), active=False)]))
     pages = [button(f"Page{p}", str(p), f"{action}.itemPageChoice", arg=p, at=(-100 + 100 * (p - 1), -150),
                     size=(80, 44)) for p in (1, 2, 3)]
-    info = panel("ItemInfo", (700, 520), active=False, children=[
-        image_widget("ItemInfoImage", at=(-250, 170), size=(120, 120)),
-        text_widget("ItemInfoBasic", "", at=(60, 180), size=(440, 100), align="UpperLeft"),
-        text_widget("ItemInfoDescribe", "", at=(0, 30), size=(640, 160), font_size=20, align="UpperLeft"),
-        text_widget("ItemInfoSeries", "", at=(0, -90), size=(640, 80), font_size=18, align="UpperLeft"),
-        button("ItemEquip", t("MENU_PACK_ITEM_EQUIP"), f"{action}.itemPackInfoEquip", at=(-250, -200)),
-        button("ItemDismantle", t("MENU_PACK_ITEM_DISMANTLE"), f"{action}.itemDeleteConfirm", at=(-80, -200)),
-        button("StoneUpdate", t("MENU_PACK_STONEUPDATE"), f"{action}.itemPackInfoDiamondActive", arg=False,
-               at=(90, -200)),
-        text_widget("StoneUpdateNotice", t("MENU_PACK_STONEUPDATE_NOTICE"), at=(90, -240), size=(200, 30),
-                    font_size=16),
-        button("DiamondUpdate", t("MENU_PACK_DIAMONDUPDATE"), f"{action}.itemPackInfoDiamondActive", arg=True,
-               at=(260, -200)),
-        text_widget("DiamondUpdateNotice", t("MENU_PACK_DIAMONDUPDATE_NOTICE"), at=(260, -240), size=(200, 30),
-                    font_size=16),
-        button("AdUpdate", t("WATCH_ADS_TEXT"), f"{action}.itemPackInfoAdActive", at=(260, -140), active=False),
-        button("ItemInfoClose", "X", f"{action}.itemPackInfoConcel", at=(320, 230), size=(50, 50)),
+    info = panel("ItemInfo", (700, 540), active=False, children=[
+        image_widget("ItemInfoImage", at=(-250, 180), size=(120, 120)),
+        text_widget("ItemInfoBasic", "", at=(60, 190), size=(440, 100), align="UpperLeft"),
+        text_widget("ItemInfoDescribe", "", at=(0, 40), size=(640, 160), font_size=20, align="UpperLeft"),
+        text_widget("ItemInfoSeries", "", at=(-90, -90), size=(460, 100), font_size=18, align="UpperLeft"),
+        button("ItemEquip", t("MENU_PACK_ITEM_EQUIP"), f"{action}.itemPackInfoEquip", at=(-260, -200), size=(130, 50)),
+        button("ItemDismantle", t("MENU_PACK_ITEM_DISMANTLE"), f"{action}.itemDeleteConfirm", at=(-115, -200),
+               size=(140, 50)),
+        labelled_button("StoneUpdate", t("MENU_PACK_STONEUPDATE"), t("MENU_PACK_STONEUPDATE_NOTICE"),
+                        f"{action}.itemPackInfoDiamondActive", False, (50, -200)),
+        labelled_button("DiamondUpdate", t("MENU_PACK_DIAMONDUPDATE"), t("MENU_PACK_DIAMONDUPDATE_NOTICE"),
+                        f"{action}.itemPackInfoDiamondActive", True, (225, -200)),
+        labelled_button("AdUpdate", t("MENU_SCENE_1_BUYWATCHAD"), t("MENU_PACK_DIAMONDUPDATE_NOTICE"),
+                        f"{action}.itemPackInfoAdActive", None, (250, -100), active=False),
+        button("ItemInfoClose", "X", f"{action}.itemPackInfoConcel", at=(320, 240), size=(50, 50)),
     ])
     dismantle = panel("DismantleConfirm", (600, 260), active=False, children=[
         text_widget("DismantleText", "", at=(0, 50), size=(560, 120), font_size=20),
@@ -476,16 +483,26 @@ def package_scene():
         *toggles,
         button("PickupCancel", t("MENU_PACK_PICKUP_CANCEL"), f"{action}.pickUpFilterCancel", at=(0, -190)),
     ])
-    screen = node("PackageScreen", components=[rect((1280, 720)), comp(action), comp("RewardedAdsScript")], children=[
-        panel("Equipment", (300, 560), at=(-460, 20), children=equipment),
-        panel("Pack", (640, 400), at=(60, 60), children=cells + pages),
-        text_widget("PlayerDescribe", "", at=(500, 60), size=(240, 400), font_size=20, align="UpperLeft"),
-        *currency_texts((400, 320), (560, 320)),
-        button("SortItems", t("MENU_PACK_SORT"), f"{action}.sortItemsClick", at=(-100, -250)),
-        button("PickupFilterButton", t("MENU_PACK_PICKUP_BTN"), f"{action}.pickUpFilterClick", at=(100, -250)),
-        button("Back", t("MENU_PACK_BACK"), f"{action}.backClick", at=(540, -300)),
-        info, dismantle, result, pickup,
-    ])
+    fields = {"itemInfoObject": "./ItemInfo", "itemInfoImage": "./ItemInfo/ItemInfoImage",
+              "itemInfoBasic": "./ItemInfo/ItemInfoBasic", "itemInfoDescribe": "./ItemInfo/ItemInfoDescribe",
+              "itemInfoSeries": "./ItemInfo/ItemInfoSeries", "itemInfoStoneBtn": "./ItemInfo/StoneUpdate",
+              "itemInfoDiamondBtn": "./ItemInfo/DiamondUpdate", "itemInfoAdBtn": "./ItemInfo/AdUpdate",
+              "itemDeleteObject": "./DismantleConfirm", "itemDeleteText": "./DismantleConfirm/DismantleText",
+              "itemUpdateNoticeObject": "./UpdateNotice", "itemUpdateNoticeText": "./UpdateNotice/UpdateNoticeText",
+              "pickUpFilterObject": "./PickupFilter", "playerDescribe": "./PlayerDescribe",
+              "diamond_text": "./DiamondText", "stone_text": "./StoneText"}
+    screen = node("PackageScreen", components=[rect((1280, 720)), comp(action, **fields), comp("RewardedAdsScript")],
+                  children=[
+                      panel("Equipment", (300, 580), at=(-460, 20), children=equipment),
+                      panel("Pack", (640, 400), at=(60, 60), children=cells + pages),
+                      text_widget("PlayerDescribe", "", at=(500, 60), size=(240, 400), font_size=20, align="UpperLeft"),
+                      *currency_texts((400, 320), (560, 320)),
+                      button("SortItems", t("MENU_PACK_SORT"), f"{action}.sortItemsClick", at=(-100, -250)),
+                      button("PickupFilterButton", t("MENU_PACK_PICKUP_BTN"), f"{action}.pickUpFilterClick",
+                             at=(100, -250)),
+                      button("Back", t("MENU_PACK_BACK"), f"{action}.backClick", at=(540, -300)),
+                      info, dismantle, result, pickup,
+                  ])
     return {"name": "BattlePreparetion",
             "objects": [camera([0, 1, -10]), canvas([image_widget("Background", size=(1280, 720),
                                                                   color=(0.12, 0.1, 0.08, 1)), screen])]}
@@ -548,23 +565,29 @@ CATALOGUE = [5000, 5004, 5008, 5012, 5034, 5001, 5009, 5013, 5028, 5002, 5005, 5
              5003, 5006, 5011, 5015, 5030, 5007, 7]
 
 
+def buy_button(name, price, with_diamonds, color, at, active=None):
+    """A buy button: its price (filled in by the store for diamonds) and the label."""
+    return node(name, active=active,
+                components=[rect((160, 50), at), comp("Image", color=list(color)),
+                            comp("Button", onClick=handler("StoreAction.buyItemConfirm", with_diamonds))],
+                children=[text_widget("Price", price, at=(-40, 0), size=(70, 50), align="MiddleRight"),
+                          text_widget("Text", t("MENU_STORE_BUY"), at=(40, 0), size=(80, 50), align="MiddleLeft")])
+
+
 def store_scene():
     action = "StoreAction"
     items = []
     for k, item in enumerate(CATALOGUE):
         row, col = divmod(k, 7)
         items.append(node(f"Item_{item}", components=[
-            rect((90, 90), (-330 + 95 * col, 200 - 100 * row)), comp("Image", sprite=f"sprite/item/item_{item}"),
+            rect((90, 90), (-285 + 95 * col, 100 - 100 * row)), comp("Image", sprite=f"sprite/item/item_{item}"),
             comp("Button", onClick=handler(f"{action}.buyItemClick"))]))
     info = panel("ItemInfo", (560, 460), at=(0, -40), active=False, children=[
         image_widget("ItemInfoImage", at=(-180, 140), size=(120, 120)),
         text_widget("ItemInfoBasic", "", at=(70, 150), size=(360, 100), align="UpperLeft"),
         text_widget("ItemInfoDescribe", "", at=(0, 0), size=(520, 160), font_size=20, align="UpperLeft"),
-        button("BuyStone", "-65", f"{action}.buyItemConfirm", arg=False, at=(-180, -170)),
-        node("BuyDiamond", components=[rect((160, 50), (0, -170)), comp("Image", color=[0.2, 0.45, 0.8, 1]),
-                                       comp("Button", onClick=handler(f"{action}.buyItemConfirm", True))],
-             children=[text_widget("Price", "", at=(-40, 0), size=(70, 50), align="MiddleRight"),
-                       text_widget("Text", t("MENU_STORE_BUY"), at=(40, 0), size=(80, 50), align="MiddleLeft")]),
+        buy_button("BuyStone", "-65", False, (0.55, 0.36, 0.2, 1), (-180, -170), active=False),
+        buy_button("BuyDiamond", "", True, (0.2, 0.45, 0.8, 1), (0, -170)),
         button("BuyCancel", t("MENU_WELCOME_CANCEL"), f"{action}.buyItemCancel", at=(180, -170)),
     ])
     fields = {"itemInfoObject": "./ItemInfo", "itemInfoImage": "./ItemInfo/ItemInfoImage",
@@ -574,7 +597,7 @@ def store_scene():
     screen = node("StoreScreen", components=[rect((1280, 720)), comp(action, **fields), comp("RewardedAdsScript")],
                   children=[
                       panel("Catalogue", (700, 330), at=(0, 180), children=items),
-                      *currency_texts((400, 320), (560, 320)),
+                      *currency_texts((440, 320), (570, 320)),
                       button("GetDiamonds", t("MENU_STORE_GETDIAMONDS"), "RewardedAdsButton.ShowRewardedVideo",
                              at=(300, -310), extra=[comp("RewardedAdsButton", diamond_text="../DiamondText")]),
                       button("ShowAgain", t("MENU_STORE_SHOWAGAIN"), f"{action}.exhibition", at=(-480, -310)),
@@ -582,7 +605,8 @@ def store_scene():
                       info,
                   ])
     figure = node("ExhibitionPlayer", prefab="Prefabs/PrefabPlayer/prefaps/arthur_01", position=[-4.5, -1.5, 0],
-                  rotation=[0, 160, 0], components=[comp("ExhibitionPlayerScript")])
+                  rotation=[0, 160, 0],
+                  components=[comp("ExhibitionPlayerScript", swordObject="./Sword", sheildObject="./Sheild")])
     return {"name": "Store",
             "objects": [camera([0, 1, -10]), light(), figure,
                         canvas([image_widget("Background", size=(1280, 720), color=(0.1, 0.08, 0.12, 0.6)), screen])]}
