@@ -16,10 +16,6 @@
 #include "platform/Toggle.h"
 #include "state/BattleCache.h"
 
-#if __has_include("ads/RewardedInterstitialAdReal.h")
-#include "ads/RewardedInterstitialAdReal.h"
-#define VH_HAS_ADVERT_SHOW 1
-#endif
 
 #include <algorithm>
 #include <functional>
@@ -50,22 +46,7 @@ bool endsWith(const std::string& text, const std::string& suffix) {
 
 // The rewarded advert first, the rewarded interstitial as the fallback, else nothing; the reward
 // arrives later, on the frame thread.
-void showAdvert(std::function<void()> onReward) {
-#ifdef VH_HAS_ADVERT_SHOW
-    if (RewardedAdsScript::canShowReward())
-        RewardedAdsScript::showRewarded(std::move(onReward));
-    else if (RewardedAdsScript::canShowInterstitial())
-        RewardedInterstitialAdReal::showRewardedInterstitial(std::move(onReward));
-#else
-    // Before the slots can show and refill themselves: show straight from them; the emptied slot is
-    // refilled when the next scene with adverts starts.
-    auto reward = [onReward = std::move(onReward)](const AdReward&) { onReward(); };
-    if (RewardedAdsScript::canShowReward())
-        RewardedAdsScript::rewardedAd->show(reward);
-    else if (RewardedAdsScript::canShowInterstitial())
-        RewardedAdsScript::rewardedInterstitialAd->show(reward);
-#endif
-}
+void showAdvert(std::function<void()> onReward) { RewardedAdsScript::show(std::move(onReward)); }
 
 } // namespace
 
