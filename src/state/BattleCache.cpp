@@ -1,5 +1,6 @@
 // Setting up, saving and wiping the game state.
 #include "state/BattleCache.h"
+#include "state/HeroStats.h"
 
 #include "ads/RewardedAdsScript.h"
 #include "content/Constant.h"
@@ -150,45 +151,23 @@ void BattleCache::reset() {
 }
 
 void BattleCache::setPlayer() {
-    const int32_t role = PlayerSelectController::roleId;
-    if (role < 1 || role > 3) return;
+    const HeroStats* hero = HeroStats::of(PlayerSelectController::roleId);
+    if (!hero) return;
     const int32_t L = level;
     HeroBaseVO& p = player;
     p.id = 1;
+    p.name = *hero->name;
     p.speed = 8.0f;
     p.level = L;
     p.phsicalAttackInterval = 1.0f;
     p.valueMP = 0;
     p.limitMP = 100;
-    switch (role) {
-    case 1:
-        p.name = Constant::NAME_ARTHUR;
-        p.phsicalAttackMagicRecovery = 0;
-        p.magicalDeffense = 10 * L + 10;
-        p.magicalOffense = 12 * L + 150;
-        p.phsicalDeffense = 10 * L + 10;
-        p.phsicalOffense = 12 * L + 150;
-        p.limitHP = 280 * L + 2000;
-        break;
-    case 2:
-        p.name = Constant::NAME_ZIMO;
-        p.phsicalAttackMagicRecovery = 20;
-        p.magicalDeffense = 2 * L + 6;
-        p.magicalOffense = 28 * L + 300;
-        p.phsicalDeffense = 2 * L + 6;
-        p.phsicalOffense = 12 * L + 150;
-        p.limitHP = 110 * L + 1800;
-        break;
-    default:
-        p.name = Constant::NAME_FLORA;
-        p.phsicalAttackMagicRecovery = 0;
-        p.magicalDeffense = 2 * L + 6;
-        p.magicalOffense = 8 * L + 100;
-        p.phsicalDeffense = 2 * L + 6;
-        p.phsicalOffense = 15 * L + 160;
-        p.limitHP = 80 * L + 1800;
-        break;
-    }
+    p.phsicalAttackMagicRecovery = hero->energyPerSecond;
+    p.magicalDeffense = hero->magicalDeffense.at(L);
+    p.magicalOffense = hero->magicalOffense.at(L);
+    p.phsicalDeffense = hero->phsicalDeffense.at(L);
+    p.phsicalOffense = hero->phsicalOffense.at(L);
+    p.limitHP = hero->limitHP.at(L);
     p.valueHP = p.limitHP;
 }
 

@@ -3,6 +3,7 @@
 #include "state/BattleCache.h"
 #include "state/BuffCheck.h"
 #include "state/DisplayHealthRecovery.h"
+#include "state/HeroStats.h"
 
 #include <cmath>
 #include <limits>
@@ -123,23 +124,14 @@ void BattleCache::healthRecovery(GameObject* toGO, int32_t toId, int32_t recover
 
 void BattleCache::lvUpPlayer(int32_t upLv) {
     availableSkillPoints += upLv;
-    struct Growth {
-        int32_t magicalDeffense, magicalOffense, phsicalDeffense, phsicalOffense, limitHP;
-    };
-    static constexpr Growth kGrowth[] = {
-        {10, 12, 10, 12, 280}, // Arthur
-        {2, 28, 2, 12, 110},   // ZiMo
-        {2, 8, 2, 15, 80},     // Flora
-    };
-    int32_t role = PlayerSelectController::roleId;
-    if (role < 1 || role > 3) return;
-    const Growth& g = kGrowth[role - 1];
-    player.magicalDeffense += g.magicalDeffense * upLv;
-    player.magicalOffense += g.magicalOffense * upLv;
-    player.phsicalDeffense += g.phsicalDeffense * upLv;
-    player.phsicalOffense += g.phsicalOffense * upLv;
-    player.limitHP += g.limitHP * upLv;
-    player.valueHP = player.limitHP;
+    const HeroStats* hero = HeroStats::of(PlayerSelectController::roleId);
+    if (!hero) return;
+    player.magicalDeffense += hero->magicalDeffense.perLevel * upLv;
+    player.magicalOffense += hero->magicalOffense.perLevel * upLv;
+    player.phsicalDeffense += hero->phsicalDeffense.perLevel * upLv;
+    player.phsicalOffense += hero->phsicalOffense.perLevel * upLv;
+    player.limitHP += hero->limitHP.perLevel * upLv;
+    player.valueHP = player.limitHP; // a level-up heals fully
 }
 
 } // namespace vh
