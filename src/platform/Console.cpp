@@ -307,8 +307,8 @@ bool Console::parseLine(std::string_view text, int line, std::optional<ConsoleCo
         if (!parseJson(value, c.value, error)) return false;
     } else if (word == "dump") {
         c.kind = K::Dump;
-        if (rest != "state" && rest != "objects" && rest != "gui" && rest != "scene") {
-            error = "dump takes state, objects, gui or scene";
+        if (rest != "state" && rest != "objects" && rest != "gui" && rest != "scene" && rest != "hash") {
+            error = "dump takes state, objects, gui, scene or hash";
             return false;
         }
         c.name = std::string(rest);
@@ -484,6 +484,8 @@ Console::Outcome Console::execute(const ConsoleCommand& c) {
                 print(objectsJson());
             else if (c.name == "gui")
                 print(guiJson());
+            else if (c.name == "hash")
+                print(Json{{"hash", stateHash()}});
             else
                 print(Json{{"scene", SceneManager::activeSceneName()}});
             return Outcome::Ok;
@@ -600,6 +602,18 @@ Json Console::stateJson() const {
     for (auto& [path, v] : registered.items())
         out[path] = v;
     return out;
+}
+
+// A digest of the game state and of every live object (names, flags, positions, components): two
+// runs that agree on it played the same game. FNV-1a over the compact JSON, as 16 hex digits.
+std::string Console::stateHash() const {
+    std::string text = stateJson().dump() + objectsJson().dump();
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char ch : text) {
+        h ^= ch;
+        h *= 1099511628211ull;
+    }
+    return fmt::format("{:016x}", h);
 }
 
 // Every live scene object in hierarchy order.

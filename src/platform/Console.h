@@ -119,6 +119,7 @@ public:
 
     Json stateJson() const;
     Json objectsJson() const;
+    std::string stateHash() const;
     Json guiJson() const;
 
 private:
