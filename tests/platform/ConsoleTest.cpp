@@ -72,7 +72,7 @@ TEST(ConsoleParse, RejectsMalformedLinesWithTheirNumbers) {
         {"call A.b 3000000000", 1, "32-bit"},
         {"set level", 1, "missing"},
         {"set level [1,", 1, "not a JSON value"},
-        {"dump everything", 1, "state, objects, gui or scene"},
+        {"dump everything", 1, "state, objects, gui, scene or hash"},
         {"expect level ~ 3", 1, "not one of"},
         {"expect level ==", 1, "missing"},
         {"expect level == three", 1, "not a JSON value"},
