@@ -1,0 +1,31 @@
+#pragma once
+// The Misty Woods' lord, the black witch.
+#include "platform/GameObject.h"
+
+namespace vh {
+
+class Animator;
+class Text;
+
+class BlackWitcherAI : public Behaviour {
+    VH_COMPONENT(BlackWitcherAI)
+public:
+    Ref<Transform> target;
+    Ref<GameObject> redHP;
+    Ref<Transform> redHPLine;
+    Ref<Text> bossName;
+    int32_t enemyId = 0;
+    int32_t currentPharse = 1;
+    Ref<Animator> animator;
+    float attackCooldown = 3;
+    float resetAttackCD = 3;
+    float attackLoopNum = 0;
+    float hitedStunnedTime = -1;
+    float range = 4;
+    float speed = -1;
+    bool isExped = false;
+    float checkTargetCD = 0;
+    int32_t preHpValue = 0;
+};
+
+} // namespace vh

@@ -1,0 +1,31 @@
+#pragma once
+// The Sun Desert's lord, Ezamo, with his lizards and falling balls.
+#include "platform/GameObject.h"
+
+namespace vh {
+
+class Animator;
+class Text;
+
+class EzamoAI : public Behaviour {
+    VH_COMPONENT(EzamoAI)
+public:
+    Ref<Transform> target;
+    Ref<GameObject> redHP;
+    Ref<Transform> redHPLine;
+    Ref<Text> bossName;
+    int32_t enemyId = 0;
+    int32_t currentPharse = 1;
+    Ref<Animator> animator;
+    float attackCooldown = 3;
+    float resetAttackCD = 3;
+    float attackLoopNum = 0;
+    float hitedStunnedTime = -1;
+    float range = 30;
+    float speed = -1;
+    bool isExped = false;
+    float checkTargetCD = 0;
+    int32_t preHpValue = 0;
+};
+
+} // namespace vh

@@ -1,0 +1,32 @@
+#pragma once
+// The knight's summoned guard: follows the hero, fights the area's enemies while a fight is on, and
+// can be hurt and killed by them.
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+
+namespace vh {
+
+class Animator;
+struct Texture2D;
+
+class PlayerGuradAI : public Behaviour {
+    VH_COMPONENT(PlayerGuradAI)
+public:
+    Ref<Transform> target;
+    int32_t guardId = 0;
+    Ref<Animator> animator;
+    float attackCooldown = 3;
+    float resetAttackCD = 3;
+    float attackLoopNum = 0;
+    float hitedStunnedTime = -1;
+    float range = 4;
+    float speed = -1;
+    Rect healthBar;
+    Rect healthFrame;
+    Rect nameText;
+    const Texture2D* textureHP = nullptr;
+    const Texture2D* textureHPFrame = nullptr;
+    float width = 0;
+};
+
+} // namespace vh

@@ -1,0 +1,34 @@
+#pragma once
+// The Void's queen: four phases by health, the last one ending in a blast after 60 s.
+#include "platform/GameObject.h"
+
+namespace vh {
+
+class Animator;
+class Halo;
+class Text;
+
+class QueenAI : public Behaviour {
+    VH_COMPONENT(QueenAI)
+public:
+    Ref<Transform> target;
+    Ref<GameObject> redHP;
+    Ref<Transform> redHPLine;
+    Ref<Text> bossName;
+    int32_t enemyId = 0;
+    int32_t currentPharse = 1;
+    Ref<Animator> animator;
+    Ref<Halo> halo;
+    float attackCooldown = 3;
+    float resetAttackCD = 3;
+    float attackLoopNum = 0;
+    float hitedStunnedTime = -1;
+    float range = 4;
+    float speed = -1;
+    bool isExped = false;
+    float pharse4ExplosionTime = -1;
+    float checkTargetCD = 0;
+    int32_t preHpValue = 0;
+};
+
+} // namespace vh
