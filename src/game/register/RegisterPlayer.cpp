@@ -178,8 +178,9 @@ void registerSkillTree() {
     Handlers::method("SkillAction.backClick", &S::backClick);
 }
 
-// What a script sees of the fight: the battle screen's timers and heal amounts, the hero's buffs by
-// type, the dragon's hit-stun and the live objects counted by name.
+// What a script sees of the fight: the battle screen's timers and heal amounts, the hero's components
+// by type (each with its data fields, in attach order), the dragon's hit-stun and the live objects
+// counted by name.
 void registerBattlePaths() {
     ConsolePaths::add("battle", [] {
         auto* s = static_cast<PlayerActionController*>(
@@ -210,8 +211,15 @@ void registerBattlePaths() {
         Transform* hero = PlayerSelectController::player.get();
         if (!hero) return out;
         for (const auto& c : hero->gameObject().components()) {
-            const std::string type(c->typeName());
-            out[type] = out.value(type, 0) + 1;
+            Json fields = Json::object();
+            if (TypeRegistry::of(*c)) {
+                try {
+                    fields = Json::parse(TypeRegistry::writeFields(*c).dump());
+                } catch (const std::exception&) {
+                    // A field that cannot be written out leaves the entry empty.
+                }
+            }
+            out[c->typeName()].push_back(std::move(fields));
         }
         return out;
     });
