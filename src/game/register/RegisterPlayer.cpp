@@ -224,12 +224,15 @@ void registerBattlePaths() {
         return out;
     });
     ConsolePaths::add("dragonStun", [] { return Json(DragonKnightMoveController::hitedStunnedTime); });
-    // Keys are object names; a dot in a name is written "\." in a path.
-    ConsolePaths::add("named", [] {
+    // Active live objects by name: `named.NAME` is how many there are, 0 for none. A dot in a name is
+    // written "\." in a path.
+    ConsolePaths::addLookup("named", [](const std::vector<std::string>& rest) {
+        if (rest.size() > 1) throw ConsolePathError("named takes one object name");
         std::map<std::string, int> counts;
         for (GameObject* go : Engine::current().liveObjects())
-            if (go->activeInHierarchy()) ++counts[go->name()];
-        return Json(counts);
+            if (go->activeInHierarchy() && (rest.empty() || go->name() == rest[0])) ++counts[go->name()];
+        if (rest.empty()) return Json(counts);
+        return Json(counts[rest[0]]);
     });
 }
 
