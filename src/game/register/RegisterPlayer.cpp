@@ -223,6 +223,27 @@ void registerBattlePaths() {
         }
         return out;
     });
+    // The skill tree screen: its level line, the learn button (its name, none when hidden), the
+    // points text and the greyed gift images.
+    ConsolePaths::add("skillTree", [] {
+        auto* s = static_cast<SkillAction*>(Engine::current().firstComponentOfType("SkillAction"));
+        if (!s) return Json();
+        Json greyed = Json::array();
+        s->lotImages.forEach([&](int32_t, Dictionary<int32_t, Ref<Image>>& gifts) {
+            gifts.forEach([&](int32_t, Ref<Image>& image) {
+                if (image && image->color == Color::grey()) greyed.push_back(image->gameObject().name());
+            });
+        });
+        Button* learn = s->skillLearnBtn.get();
+        auto text = [](const Ref<Text>& t) { return t ? Json(t->text) : Json(); };
+        return Json{{"panel", s->skillInfoObject && s->skillInfoObject->activeSelf()},
+                    {"lv", text(s->skillInfoLv)},
+                    {"basic", text(s->skillInfoBasic)},
+                    {"learn", learn && learn->gameObject().activeSelf() ? Json(learn->gameObject().name()) : Json()},
+                    {"points", text(s->available_points_text)},
+                    {"diamond", text(s->diamond_text)},
+                    {"greyed", greyed}};
+    });
     ConsolePaths::add("dragonStun", [] { return Json(DragonKnightMoveController::hitedStunnedTime); });
     // Active live objects by name: `named.NAME` is how many there are, 0 for none. A dot in a name is
     // written "\." in a path.
