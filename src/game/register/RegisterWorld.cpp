@@ -17,6 +17,12 @@
 #include "platform/Engine.h"
 #include "platform/Text.h"
 #include "platform/TypeRegistry.h"
+#include "state/BattleCache.h"
+#include "world/AreaTrigger.h"
+#include "world/AreaTriggerBoss.h"
+#include "world/AreaTriggerElite.h"
+
+#include <algorithm>
 
 namespace vh {
 
@@ -91,6 +97,21 @@ void registerDragonData() {
         .field("preHpValue", &RedDragonAI::preHpValue);
 }
 
+void registerAreas() {
+    TypeRegistry::addBase<SpawnArea>()
+        .field("refreshTimePot", &SpawnArea::refreshTimePot)
+        .field("redHP", &SpawnArea::redHP)
+        .field("redHPLine", &SpawnArea::redHPLine)
+        .field("bossName", &SpawnArea::bossName)
+        .field("scenceId", &SpawnArea::scenceId)
+        .field("rtp_list_key", &SpawnArea::rtp_list_key);
+    TypeRegistry::add<AreaTrigger>().base<SpawnArea>();
+    TypeRegistry::add<AreaTriggerBoss>().base<SpawnArea>();
+    TypeRegistry::add<AreaTriggerElite>()
+        .field("produceList", &AreaTriggerElite::produceList)
+        .field("parentTr", &AreaTriggerElite::parentTr);
+}
+
 // What a script sees of the world: where the hero stands and what the portals say.
 void registerWorldPaths() {
     ConsolePaths::add("hero", [] {
@@ -105,6 +126,21 @@ void registerWorldPaths() {
             if (auto* portal = go->getComponent<SceneTransportTrigger>()) out[go->name()] = portal->notice;
         return out;
     });
+    // The living enemies by id: what spawned, where, and how hurt.
+    ConsolePaths::add("enemies", [] {
+        std::vector<int32_t> ids = BattleCache::enemiesAnimator.keys();
+        std::sort(ids.begin(), ids.end());
+        Json out = Json::array();
+        for (int32_t id : ids) {
+            const Animator* a = BattleCache::enemiesAnimator.at(id).get();
+            const HeroBaseVO* r = BattleCache::enemiesDic.find(id);
+            if (!a || !r) continue;
+            Vector3 p = a->transform().position();
+            out.push_back({{"id", id}, {"heroId", r->heroId}, {"name", r->name}, {"level", r->level},
+                           {"hp", r->valueHP}, {"position", {p.x, p.y, p.z}}});
+        }
+        return out;
+    });
 }
 
 } // namespace
@@ -113,6 +149,7 @@ void registerWorldTypes() {
     registerSceneFlow();
     registerStory();
     registerDragonData();
+    registerAreas();
     registerWorldPaths();
 }
 
