@@ -159,3 +159,9 @@ tap CurseButton
 expect heroBuffs.BloodSword.0.magicGainFactor == 1.5
 expect named.Skill_3_attack_trick == 0
 expect named.Skill_2_rdArmor_trick == 0
+# Skill 4 summons the guard, with the default heal.
+tap RecoveryButton
+expect named.PlayerGuard_Player_100000 == 1
+expect guards.100000.name == "Guardian Knight"
+expect battle.recoveryOutBattle == 228
+expect heroBuffs.PlayerMoveController.0.speedMovements == 8
