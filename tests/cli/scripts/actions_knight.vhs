@@ -149,7 +149,7 @@ expect heroBuffs.PlayerMoveController.0.speedMovements == 8
 wait 16
 
 # --- gift 3 ----------------------------------------------------------------------------------------
-set skillLv {"1": "3:2", "3": "3:5"}
+set skillLv {"1": "3:2", "3": "3:5", "4": "3:2"}
 set player.valueMP 100
 tap SheildButton
 expect named.Knight_Dragon_Breath == 1
