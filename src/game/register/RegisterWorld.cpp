@@ -21,7 +21,6 @@
 #include "world/AreaTriggerBoss.h"
 #include "world/AreaTriggerElite.h"
 
-
 namespace vh {
 
 namespace {
