@@ -5,6 +5,7 @@
 
 #include "activities/ExtraBossRewardAction.h"
 #include "content/CameraFollow.h"
+#include "effects/AudioUtil.h"
 #include "enemies/BossCommon.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
@@ -12,6 +13,7 @@
 #include "platform/Text.h"
 #include "state/AddMagicalDamage.h"
 #include "state/AddPhysicalDamage.h"
+#include "state/ExpUtil.h"
 #include "world/AreaTriggerBoss.h"
 
 #include <algorithm>
@@ -24,7 +26,10 @@ class BossFixture : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
+        // Statics that hold on to the previous engine's objects.
         ExtraBossRewardAction::resetForTests();
+        AudioUtil::resetForTests();
+        ExpUtil::resetForTests();
         CameraFollow::plotNum = -1;
         HeroBaseVO me;
         me.id = 1;
@@ -50,6 +55,8 @@ protected:
     }
     void TearDown() override {
         ExtraBossRewardAction::resetForTests();
+        AudioUtil::resetForTests();
+        ExpUtil::resetForTests();
         WorldFixture::TearDown();
     }
 

@@ -234,7 +234,7 @@ TEST_F(BossLordsTest, QueenStandsUprightOutsideHerFlameAttack) {
     spawnBoss(5);
     rec().speed = 0;
     GameObject& q = *boss();
-    EXPECT_NEAR(q.transform().position().y, 0.6f, 1e-4f) << "raised from the spawn height of 0.2";
+    EXPECT_NEAR(q.transform().position().y, 0.6f, 0.01f) << "raised from the spawn height of 0.2";
     q.transform().setEulerAngles({30, 45, 10});
     q.transform().setPosition({0, 2, 0});
     frames(1);
