@@ -195,3 +195,20 @@ TEST_F(EnemyCycle, TheLabelShowsTheHealthShareAndTheNameOverTheEnemy) {
     const float width = 50 * (1 - 5.0f / 15);
     EXPECT_EQ(name->rect, (Rect{x0 + width, y0 - 20, 100, 20}));
 }
+
+TEST_F(EnemyCycle, ARangedEnemyStandsOffAndThrowsAFireballWithEachAttack) {
+    prefab("Prefabs/FireBall/Magic fire pro red", "Magic fire pro red");
+    auto* ai = spawn<EnemyRemoteAI>(310, {0, 0.2f, 8}); // within its reach of 10 units
+    auto fireballs = [&] {
+        int n = 0;
+        for (GameObject* go : engine.liveObjects())
+            n += go->name() == "redFireBall_310";
+        return n;
+    };
+    seconds(0.99f);
+    EXPECT_EQ(fireballs(), 0);
+    EXPECT_EQ(ai->transform().position(), (Vector3{0, 0.2f, 8}));
+    seconds(0.05f);
+    EXPECT_EQ(stateOf(*ai), "Basic Attack");
+    EXPECT_EQ(fireballs(), 1);
+}
