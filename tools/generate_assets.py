@@ -409,8 +409,7 @@ CREATURES = {
     "Prefabs/Enemies/VoidQueen": ("capsule", 1.8, 3.0, "4a1a6a"),
     "Prefabs/Guards/GuardianKnight": ("capsule", 1.0, 2.0, "b0c0d8"),
 }
-# Pyra scarlet, Sylva green, Nerissa blue, Violetta violet, as the book paints them.
-DRAGON_COLOURS = {2: "c02a1a", 3: "3a9a4a", 4: "3a6ab8", 5: "7a3ab0"}
+DRAGON_COLOURS = {2: "c02a1a", 3: "6ab0e0", 4: "5a5ab0", 5: "8a7a5a"}
 UNKNOWN_CREATURE = ("capsule", 1.0, 1.8, "909090")
 
 HIT_BOX_FACTOR = 3       # reach from the nearest hit box: 3 x its diagonal on the ground

@@ -97,13 +97,13 @@ TEST_F(DragonTest, InTheAirOnlySpellsHurtAndTheyHandThePanelToTheDragonHit) {
     EXPECT_EQ(rec(kSylva).valueHP, full) << "blades and arrows cannot reach a flying dragon";
     spellHit(sylva, "Player_magic-ice_3_1");
     EXPECT_LT(rec(kSylva).valueHP, full);
-    EXPECT_EQ(name->text, "Sylva");
+    EXPECT_EQ(name->text, rec(kSylva).name);
     EXPECT_FLOAT_EQ(barFill(), static_cast<float>(rec(kSylva).valueHP) / static_cast<float>(rec(kSylva).limitHP));
 
     int32_t pyraFull = rec(kPyra).valueHP;
     rec(kPyra).valueHP -= 1000;
     frames(1);
-    EXPECT_EQ(name->text, "Sylva") << "only the dragon the panel names redraws it";
+    EXPECT_EQ(name->text, rec(kSylva).name) << "only the dragon the panel names redraws it";
     EXPECT_NE(barFill(), static_cast<float>(rec(kPyra).valueHP) / static_cast<float>(pyraFull));
 }
 
@@ -119,7 +119,7 @@ TEST_F(DragonTest, OnTheGroundBladesLandOnceTheLandingIsOverAndTheFightFollowsTh
     ASSERT_NE(stateOf(kPyra), "Land");
     swordHit(pyra);
     EXPECT_LT(rec(kPyra).valueHP, full);
-    EXPECT_EQ(name->text, "Pyra");
+    EXPECT_EQ(name->text, rec(kPyra).name);
     frames(1);
     EXPECT_TRUE(panel->activeSelf()) << "the hero stands within 10 units";
 
