@@ -118,6 +118,23 @@ TEST_P(NightWatcherGift, FifthStepCastsTheRecordsGiftFarFromTheHero) {
 }
 INSTANTIATE_TEST_SUITE_P(Phases, NightWatcherGift, ::testing::Values(1, 2, 3));
 
+// Ursa's haste is a burst: a second gift while the first still runs does not shrink her interval again,
+// so her blows come back to their pace once the two seconds are over.
+TEST_F(BossFrameTest, UrsasHasteDoesNotFeedOnItself) {
+    spawnBoss(1, 2);
+    rec().speed = 0;
+    cycleSteps(5);
+    ASSERT_NE(boss()->getComponent<ReducePhyColddown>(), nullptr);
+    size_t most = 0;
+    for (int i = 0; i < 64 * 4; ++i) {
+        frames(1);
+        most = std::max(most, boss()->getComponents<ReducePhyColddown>().size());
+    }
+    EXPECT_EQ(most, 1u);
+    EXPECT_FLOAT_EQ(rec().phsicalAttackInterval, 3);
+    EXPECT_FLOAT_EQ(ai<AquariusAI>()->resetAttackCD, 3);
+}
+
 struct Kill {
     int32_t phase;
     const char* code;
