@@ -44,7 +44,8 @@ struct Battle {
         CameraFollow::plotNum = -1;
         EngineConfig config;
         config.seed = 7;
-        config.dataDir = (std::filesystem::temp_directory_path() / ("vh-bench-" + std::to_string(::getpid()))).string();
+        config.dataDir =
+            (std::filesystem::temp_directory_path() / ("vh-bench-" + std::to_string(::getpid()))).string();
         engine = std::make_unique<Engine>(config);
         BattleCache::scenceId = 4;
         BattleCache::level = 20;
@@ -78,7 +79,8 @@ struct Battle {
             ProduceEnemiesUitl::produceArea(ids, *spot, a + 1, packs);
         }
         // Four seconds in: the red dragon has landed, the other three circle.
-        for (int i = 0; i < 240; ++i) engine->tick(kFrame);
+        for (int i = 0; i < 240; ++i)
+            engine->tick(kFrame);
     }
     ~Battle() {
         engine.reset();

@@ -11,10 +11,14 @@ namespace {
 // The book code of each Night Watcher: Taurus, Ursa, Aquarius.
 std::string missionOf(int32_t enemyHeroId) {
     switch (enemyHeroId) {
-    case 38: return "1";
-    case 39: return "2";
-    case 40: return "3";
-    default: return "";
+    case 38:
+        return "1";
+    case 39:
+        return "2";
+    case 40:
+        return "3";
+    default:
+        return "";
     }
 }
 } // namespace
@@ -57,8 +61,14 @@ void AquariusAI::update() {
     bossframe::move(*this, t);
 }
 
-void AquariusAI::onTriggerEnter(Collider& other) { bossframe::contact(*this, other); }
-void AquariusAI::onTriggerStay(Collider& other) { bossframe::contact(*this, other); }
-void AquariusAI::onParticleCollision(GameObject& other) { bossframe::particle(*this, other); }
+void AquariusAI::onTriggerEnter(Collider& other) {
+    bossframe::contact(*this, other);
+}
+void AquariusAI::onTriggerStay(Collider& other) {
+    bossframe::contact(*this, other);
+}
+void AquariusAI::onParticleCollision(GameObject& other) {
+    bossframe::particle(*this, other);
+}
 
 } // namespace vh

@@ -36,7 +36,8 @@ void BlackWitcherAI::update() {
             if (currentPharse == 2)
                 CommonParticleUtil::produceFireBallRotatorParticle(&transform(), t.target, enemyId);
             else
-                CommonParticleUtil::produceFireBallParticle(&transform(), t.target, enemyId, kYellowFireBall, 8);
+                CommonParticleUtil::produceFireBallParticle(&transform(), t.target, enemyId, kYellowFireBall,
+                                                            8);
             break;
         case 5:
             t.animator->play("Flame Attack", 0, 0);
@@ -46,15 +47,22 @@ void BlackWitcherAI::update() {
             bool inReach = t.d2 <= range;
             if (!bossframe::basicInReach(*this, t)) return;
             if (inReach && currentPharse == 2)
-                CommonParticleUtil::produceFireBallParticle(&transform(), t.target, enemyId, kYellowFireBall, 8);
+                CommonParticleUtil::produceFireBallParticle(&transform(), t.target, enemyId, kYellowFireBall,
+                                                            8);
         }
         }
     }
     bossframe::move(*this, t);
 }
 
-void BlackWitcherAI::onTriggerEnter(Collider& other) { bossframe::contact(*this, other); }
-void BlackWitcherAI::onTriggerStay(Collider& other) { bossframe::contact(*this, other); }
-void BlackWitcherAI::onParticleCollision(GameObject& other) { bossframe::particle(*this, other); }
+void BlackWitcherAI::onTriggerEnter(Collider& other) {
+    bossframe::contact(*this, other);
+}
+void BlackWitcherAI::onTriggerStay(Collider& other) {
+    bossframe::contact(*this, other);
+}
+void BlackWitcherAI::onParticleCollision(GameObject& other) {
+    bossframe::particle(*this, other);
+}
 
 } // namespace vh

@@ -13,7 +13,9 @@
 
 namespace vh {
 
-HeroBaseVO* BossCommon::record(int32_t enemyId) { return BattleCache::enemiesDic.find(enemyId); }
+HeroBaseVO* BossCommon::record(int32_t enemyId) {
+    return BattleCache::enemiesDic.find(enemyId);
+}
 
 // A blow that gets through leaves its one-hit marker first; that is how we know it landed.
 bool BossCommon::hitByContact(GameObject& self, int32_t enemyId, Animator& animator, float& hitedStunnedTime,
@@ -43,13 +45,15 @@ void BossCommon::hidePanel(GameObject* redHP) {
 }
 
 bool BossCommon::hasMission(const std::string& code) {
-    return std::find(BattleCache::mission.begin(), BattleCache::mission.end(), code) != BattleCache::mission.end();
+    return std::find(BattleCache::mission.begin(), BattleCache::mission.end(), code) !=
+           BattleCache::mission.end();
 }
 
 bool BossCommon::completeMission(const std::string& code) {
     if (code.empty() || hasMission(code)) return false;
     BattleCache::mission.push_back(code);
-    if (GameObject* dot = BattleCache::redPoint_mission.get(); dot && !dot->activeSelf()) dot->setActive(true);
+    if (GameObject* dot = BattleCache::redPoint_mission.get(); dot && !dot->activeSelf())
+        dot->setActive(true);
     ExtraBossRewardAction::open(IllustratedBook::getBookId(code));
     return true;
 }
@@ -62,7 +66,8 @@ bool BossCommon::livingByHeroId(int32_t heroId) {
     return alive;
 }
 
-std::vector<int32_t> BossCommon::summonMissing(const std::vector<int32_t>& heroIds, Transform& boss, bool isRemote) {
+std::vector<int32_t> BossCommon::summonMissing(const std::vector<int32_t>& heroIds, Transform& boss,
+                                               bool isRemote) {
     std::vector<int32_t> missing;
     for (int32_t id : heroIds)
         if (!livingByHeroId(id)) missing.push_back(id);

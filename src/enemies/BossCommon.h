@@ -42,7 +42,8 @@ public:
     static bool livingByHeroId(int32_t heroId);
     // Summons the records of `heroIds` that are not alive around the hero, beside the boss. Returns
     // the record ids it asked for.
-    static std::vector<int32_t> summonMissing(const std::vector<int32_t>& heroIds, Transform& boss, bool isRemote);
+    static std::vector<int32_t> summonMissing(const std::vector<int32_t>& heroIds, Transform& boss,
+                                              bool isRemote);
 };
 
 } // namespace vh

@@ -112,7 +112,9 @@ template <class B> bool cycleDue(B& b) {
     return true;
 }
 
-template <class B> int cycleStep(const B& b) { return static_cast<int>(b.attackLoopNum); }
+template <class B> int cycleStep(const B& b) {
+    return static_cast<int>(b.attackLoopNum);
+}
 
 // A basic attack when the target is in reach; false when a flinch ends the frame.
 template <class B> bool basicInReach(B& b, BossTurn& t) {

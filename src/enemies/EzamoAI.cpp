@@ -39,7 +39,9 @@ void EzamoAI::fury() {
 }
 
 // His reach is his own, not taken from his hit boxes.
-void EzamoAI::start() { bossframe::start(*this, false); }
+void EzamoAI::start() {
+    bossframe::start(*this, false);
+}
 
 void EzamoAI::update() {
     BossTurn t;
@@ -76,8 +78,14 @@ void EzamoAI::update() {
     bossframe::move(*this, t);
 }
 
-void EzamoAI::onTriggerEnter(Collider& other) { bossframe::contact(*this, other); }
-void EzamoAI::onTriggerStay(Collider& other) { bossframe::contact(*this, other); }
-void EzamoAI::onParticleCollision(GameObject& other) { bossframe::particle(*this, other); }
+void EzamoAI::onTriggerEnter(Collider& other) {
+    bossframe::contact(*this, other);
+}
+void EzamoAI::onTriggerStay(Collider& other) {
+    bossframe::contact(*this, other);
+}
+void EzamoAI::onParticleCollision(GameObject& other) {
+    bossframe::particle(*this, other);
+}
 
 } // namespace vh

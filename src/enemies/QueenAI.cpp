@@ -18,7 +18,9 @@ constexpr float kStandHeight = 0.6f;
 constexpr float kBlastTime = 60;
 } // namespace
 
-void QueenAI::checkLittleDragon() { BossCommon::summonMissing({6, 7, 8, 9}, transform(), true); }
+void QueenAI::checkLittleDragon() {
+    BossCommon::summonMissing({6, 7, 8, 9}, transform(), true);
+}
 
 // Her leaps may leave her tilted or off the ground; outside her flame attack she stands upright.
 void QueenAI::posture() {
@@ -55,10 +57,14 @@ void QueenAI::evaluatePhase(const HeroBaseVO& record) {
     if (record.limitHP <= 0) return;
     float r = static_cast<float>(record.valueHP) / static_cast<float>(record.limitHP);
     int32_t phase = currentPharse;
-    if (r > 0.8f) phase = 1;
-    else if (r > 0.5f) phase = 2;
-    else if (r > 0.1f) phase = 3;
-    else if (r < 0.1f) phase = 4;
+    if (r > 0.8f)
+        phase = 1;
+    else if (r > 0.5f)
+        phase = 2;
+    else if (r > 0.1f)
+        phase = 3;
+    else if (r < 0.1f)
+        phase = 4;
     if (phase == currentPharse) return;
     currentPharse = phase;
     if (phase == 3) enterPhase3();
@@ -83,8 +89,8 @@ void QueenAI::update() {
         if (pharse4ExplosionTime <= 0) {
             pharse4ExplosionTime = -1;
             BattleCache::player.valueHP = 0;
-            CommonParticleUtil::produceBigExplosionParticle(&transform(), PlayerSelectController::player.get(),
-                                                            enemyId, 4);
+            CommonParticleUtil::produceBigExplosionParticle(&transform(),
+                                                            PlayerSelectController::player.get(), enemyId, 4);
         }
     }
     if (!bossframe::prepare(*this, t)) return;
@@ -108,8 +114,14 @@ void QueenAI::update() {
     bossframe::move(*this, t);
 }
 
-void QueenAI::onTriggerEnter(Collider& other) { bossframe::contact(*this, other); }
-void QueenAI::onTriggerStay(Collider& other) { bossframe::contact(*this, other); }
-void QueenAI::onParticleCollision(GameObject& other) { bossframe::particle(*this, other); }
+void QueenAI::onTriggerEnter(Collider& other) {
+    bossframe::contact(*this, other);
+}
+void QueenAI::onTriggerStay(Collider& other) {
+    bossframe::contact(*this, other);
+}
+void QueenAI::onParticleCollision(GameObject& other) {
+    bossframe::particle(*this, other);
+}
 
 } // namespace vh

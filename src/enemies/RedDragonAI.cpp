@@ -82,7 +82,8 @@ void RedDragonAI::die(const HeroBaseVO& record, const AnimatorStateInfo& state) 
     if (std::string lord = "3-1-" + std::to_string(produceHeroId); !BossCommon::hasMission(lord))
         BattleCache::mission.push_back(lord);
     bool allLords = true;
-    for (const char* code : kLords) allLords = allLords && BossCommon::hasMission(code);
+    for (const char* code : kLords)
+        allLords = allLords && BossCommon::hasMission(code);
     if (allLords) BossCommon::completeMission("3-1");
     Object::destroy(&gameObject(), 2);
 }
@@ -108,8 +109,10 @@ void RedDragonAI::update() {
     if (resetAttackCD != record->phsicalAttackInterval) resetAttackCD = record->phsicalAttackInterval;
     if (speed != record->speed) speed = record->speed;
     if (!animator->getBool("Fly")) animator->setBool("Fly", true);
-    if (flyTime > 0) fly(*record);
-    else fightOnGround(*record, state);
+    if (flyTime > 0)
+        fly(*record);
+    else
+        fightOnGround(*record, state);
 }
 
 void RedDragonAI::fly(const HeroBaseVO&) {
@@ -202,15 +205,21 @@ void RedDragonAI::contact(Collider& other) {
     Animator* a = animator.get();
     if (!a || !BossCommon::record(enemyId) || a->getBool("Fly")) return;
     if (EnemyCommon::playing(a->getCurrentAnimatorStateInfo(0), "Land")) return;
-    if (BossCommon::hitByContact(gameObject(), enemyId, *a, hitedStunnedTime, other.gameObject())) setLineAndName();
+    if (BossCommon::hitByContact(gameObject(), enemyId, *a, hitedStunnedTime, other.gameObject()))
+        setLineAndName();
 }
 
-void RedDragonAI::onTriggerEnter(Collider& other) { contact(other); }
-void RedDragonAI::onTriggerStay(Collider& other) { contact(other); }
+void RedDragonAI::onTriggerEnter(Collider& other) {
+    contact(other);
+}
+void RedDragonAI::onTriggerStay(Collider& other) {
+    contact(other);
+}
 
 void RedDragonAI::onParticleCollision(GameObject& other) {
     Animator* a = animator.get();
-    if (a && BossCommon::record(enemyId) && BossCommon::hitByParticle(gameObject(), enemyId, *a, hitedStunnedTime, other))
+    if (a && BossCommon::record(enemyId) &&
+        BossCommon::hitByParticle(gameObject(), enemyId, *a, hitedStunnedTime, other))
         setLineAndName();
 }
 

@@ -83,7 +83,9 @@ protected:
     }
     static HeroBaseVO& rec(int32_t id = 50000) { return BattleCache::enemiesDic.at(id); }
     static Animator& animatorOf(int32_t id = 50000) { return *BattleCache::enemiesAnimator.at(id); }
-    static std::string stateOf(int32_t id = 50000) { return animatorOf(id).getCurrentAnimatorStateInfo(0).name; }
+    static std::string stateOf(int32_t id = 50000) {
+        return animatorOf(id).getCurrentAnimatorStateInfo(0).name;
+    }
     // Sets the boss's health to a share of its limit.
     static void healthTo(float share, int32_t id = 50000) {
         HeroBaseVO& r = rec(id);

@@ -97,7 +97,8 @@ TEST_F(BossLordsTest, EzamoPhaseFollowsHealthBothWays) {
     auto* ezamo = ai<EzamoAI>();
     ASSERT_NE(ezamo, nullptr);
     EXPECT_FLOAT_EQ(ezamo->range, 30) << "his reach is his own";
-    const std::pair<float, int32_t> cases[] = {{0.9f, 1}, {0.8f, 2}, {0.7f, 2}, {0.6f, 3}, {0.3f, 3}, {0.95f, 1}};
+    const std::pair<float, int32_t> cases[] = {{0.9f, 1}, {0.8f, 2}, {0.7f, 2},
+                                               {0.6f, 3}, {0.3f, 3}, {0.95f, 1}};
     for (auto [share, phase] : cases) {
         healthTo(share);
         frames(1);

@@ -22,7 +22,8 @@ protected:
     }
     RedDragonAI& dragon(int32_t id) { return *ai<RedDragonAI>(id); }
     float distanceToHero(int32_t id) {
-        return std::sqrt(Vec3::sqrHorizontalDistance(boss(id)->transform().position(), hero->transform().position()));
+        return std::sqrt(
+            Vec3::sqrHorizontalDistance(boss(id)->transform().position(), hero->transform().position()));
     }
     size_t fireBalls() const {
         size_t k = 0;
@@ -98,7 +99,8 @@ TEST_F(DragonTest, InTheAirOnlySpellsHurtAndTheyHandThePanelToTheDragonHit) {
     spellHit(sylva, "Player_magic-ice_3_1");
     EXPECT_LT(rec(kSylva).valueHP, full);
     EXPECT_EQ(name->text, rec(kSylva).name);
-    EXPECT_FLOAT_EQ(barFill(), static_cast<float>(rec(kSylva).valueHP) / static_cast<float>(rec(kSylva).limitHP));
+    EXPECT_FLOAT_EQ(barFill(),
+                    static_cast<float>(rec(kSylva).valueHP) / static_cast<float>(rec(kSylva).limitHP));
 
     int32_t pyraFull = rec(kPyra).valueHP;
     rec(kPyra).valueHP -= 1000;
