@@ -4,6 +4,7 @@
 
 #include "effects/FireBallScript.h"
 #include "enemies/RedDragonAI.h"
+#include "world/ProduceEnemiesUitl.h"
 
 #include <cmath>
 
@@ -95,7 +96,11 @@ TEST_F(DragonTest, InTheAirOnlySpellsHurtAndTheyHandThePanelToTheDragonHit) {
     int32_t full = rec(kSylva).valueHP;
     swordHit(sylva);
     touch(sylva, "PlayerArrowCollider");
-    EXPECT_EQ(rec(kSylva).valueHP, full) << "blades and arrows cannot reach a flying dragon";
+    ProduceEnemiesUitl::produceGuard(&hero->transform(), 1, 500);
+    frames(1);
+    BattleCache::guardAnimator.at(ProduceEnemiesUitl::kGuardId)->play("Basic Attack", 0, 0);
+    touch(sylva, "BodyCollider_100000");
+    EXPECT_EQ(rec(kSylva).valueHP, full) << "blades, arrows and the guard cannot reach a flying dragon";
     spellHit(sylva, "Player_magic-ice_3_1");
     EXPECT_LT(rec(kSylva).valueHP, full);
     EXPECT_EQ(name->text, rec(kSylva).name);
@@ -130,6 +135,12 @@ TEST_F(DragonTest, OnTheGroundBladesLandOnceTheLandingIsOverAndTheFightFollowsTh
     seconds(15);
     EXPECT_GE(count("FireEmbers_50000"), 1u) << "her fifth step breathes fire from her mouth";
     EXPECT_FALSE(panel->activeSelf()) << "the panel's dragon is far away";
+    ProduceEnemiesUitl::produceGuard(&hero->transform(), 1, 500);
+    frames(1);
+    BattleCache::guardAnimator.at(ProduceEnemiesUitl::kGuardId)->play("Basic Attack", 0, 0);
+    int32_t beforeGuard = rec(kPyra).valueHP;
+    touch(pyra, "BodyCollider_100000");
+    EXPECT_LT(rec(kPyra).valueHP, beforeGuard) << "the guard reaches a landed dragon";
 }
 
 TEST_F(DragonTest, AFlyingFlameAttackThrowsOneFireballAndHoldsTheFlight) {
