@@ -119,7 +119,14 @@ void EnemyCommon::faceYaw(Transform& self, Vector3 target) {
     Vector3 d = target - self.position();
     d.y = 0;
     // Standing on the target: keep the current facing rather than snap to the world's forward.
-    if (d.x * d.x + d.z * d.z < 1e-10f) return;
+    const float length2 = d.x * d.x + d.z * d.z;
+    if (length2 < 1e-10f) return;
+    // Already upright and facing it (a straight chase, a standing fight): leave the pose untouched,
+    // so neither the turn nor anything below it is recomputed.
+    const Quaternion now = self.rotation();
+    const Vector3 forward = now * Vec3::forward, up = now * Vec3::up;
+    const float along = (forward.x * d.x + forward.z * d.z) / std::sqrt(length2);
+    if (up.y > 0.999999f && along > 0.999999f) return;
     self.setRotation(Quat::lookRotation(d));
 }
 
@@ -128,7 +135,22 @@ bool EnemyCommon::inReach(Vector3 self, Vector3 target, float range) {
 }
 
 void EnemyCommon::walkToward(Transform& self, Vector3 target, float step) {
-    self.setPosition(Vec3::moveTowards(self.position(), target, step));
+    const Vector3 from = self.position();
+    const Vector3 to = Vec3::moveTowards(from, target, step);
+    const Transform* parent = self.parent();
+    if (!parent || to == target) {
+        self.setPosition(to);
+        return;
+    }
+    // A step in the pivot's frame: its rotation and scale are cached, where setPosition would invert
+    // its whole matrix every frame for every walker.
+    const Vector3 scale = parent->lossyScale();
+    if (scale.x == 0 || scale.y == 0 || scale.z == 0) {
+        self.setPosition(to);
+        return;
+    }
+    const Vector3 local = glm::inverse(parent->rotation()) * (to - from) / scale;
+    self.setLocalPosition(self.localPosition() + local);
 }
 
 void EnemyCommon::setWalk(Animator& animator, bool walk) {
