@@ -54,4 +54,11 @@ teleport -35 -5
 frames 3
 expect enemies.110.id == 110
 expect refreshTimePot_list == {"1_AreaTrigger_1": 1}
+
+# The chapter unloads with the pack alive: it is cleared and the area is free when the chapter returns.
+scene BattlePreparetion
+frames 2
+expect enemies == {}
+expect isInFight == false
+expect refreshTimePot_list == {"1_AreaTrigger_1": -1}
 echo area done

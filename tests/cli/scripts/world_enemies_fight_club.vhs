@@ -41,4 +41,10 @@ tap FigthClubConfirmDiamond
 expect diamond == 0
 wait 3.4
 expect enemies.80000.name == "Commander Lee"
+
+# Leaving the chapter mid-fight takes the opponent away.
+scene BattlePreparetion
+frames 2
+expect enemies == {}
+expect isInFight == false
 echo fight club done
