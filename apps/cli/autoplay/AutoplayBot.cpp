@@ -198,6 +198,11 @@ void AutoplayBot::track(double dt) {
 
 void AutoplayBot::decide(double now, double dt) {
     now_ = now;
+    const int here = chapterOf(SceneManager::activeSceneName());
+    if (!gameStarted_ && here >= 1 && here <= 5) {
+        gameStarted_ = true;
+        summary_.slot = DataSaveController::loadFile;
+    }
     track(dt);
     if (finished() || now < waitUntil_) return;
     const std::string scene = SceneManager::activeSceneName();
@@ -296,10 +301,6 @@ void AutoplayBot::victory() {
 // Battle scenes
 
 void AutoplayBot::battle(const std::string& scene) {
-    if (!gameStarted_) {
-        gameStarted_ = true;
-        summary_.slot = DataSaveController::loadFile;
-    }
     victorySince_ = -1;
     if (quit_ == QuitStage::Resuming) {
         quit_ = QuitStage::Done;
