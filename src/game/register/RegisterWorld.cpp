@@ -11,7 +11,6 @@
 #include "content/Plot4Scence.h"
 #include "content/Plot5Scence.h"
 #include "content/SceneTransportTrigger.h"
-#include "enemies/RedDragonAI.h"
 #include "platform/Animator.h"
 #include "platform/ConsolePaths.h"
 #include "platform/Engine.h"
@@ -67,30 +66,6 @@ void registerStory() {
         .field("displayObject", &FadingMessageUtil::displayObject);
 }
 
-void registerDragonData() {
-    TypeRegistry::add<RedDragonAI>()
-        .field("animator", &RedDragonAI::animator)
-        .field("target", &RedDragonAI::target)
-        .field("redHP", &RedDragonAI::redHP)
-        .field("redHPLine", &RedDragonAI::redHPLine)
-        .field("bossName", &RedDragonAI::bossName)
-        .field("isFireShoot", &RedDragonAI::isFireShoot)
-        .field("upperMouth01", &RedDragonAI::upperMouth01)
-        .field("flyTime", &RedDragonAI::flyTime)
-        .field("enemyId", &RedDragonAI::enemyId)
-        .field("produceHeroId", &RedDragonAI::produceHeroId)
-        .field("attackCooldown", &RedDragonAI::attackCooldown)
-        .field("resetAttackCD", &RedDragonAI::resetAttackCD)
-        .field("attackLoopNum", &RedDragonAI::attackLoopNum)
-        .field("hitedStunnedTime", &RedDragonAI::hitedStunnedTime)
-        .field("range", &RedDragonAI::range)
-        .field("speed", &RedDragonAI::speed)
-        .field("isExped", &RedDragonAI::isExped)
-        .field("checkTargetCD", &RedDragonAI::checkTargetCD)
-        .field("previousEnemyId", &RedDragonAI::previousEnemyId)
-        .field("preHpValue", &RedDragonAI::preHpValue);
-}
-
 // What a script sees of the world: where the hero stands and what the portals say.
 void registerWorldPaths() {
     ConsolePaths::add("hero", [] {
@@ -112,7 +87,6 @@ void registerWorldPaths() {
 void registerWorldTypes() {
     registerSceneFlow();
     registerStory();
-    registerDragonData();
     registerWorldPaths();
 }
 
