@@ -31,7 +31,7 @@ void AquariusAI::update() {
         switch (bossframe::cycleStep(*this)) {
         case 2:
             if (t.d2 <= range) {
-                BossCommon::setWalk(*t.animator, false);
+                EnemyCommon::setWalk(*t.animator, false);
                 if (hitedStunnedTime != -1) return;
                 t.animator->play("Claw Attack", 0, 0);
             }

@@ -4,8 +4,8 @@
 // walking. Each boss adds its pre-steps and its table of cycle steps.
 #include "effects/CheckTargetUtil.h"
 #include "enemies/BossCommon.h"
+#include "enemies/EnemyCommon.h"
 #include "items/ItemDropUtil.h"
-#include "platform/BoxCollider.h"
 #include "platform/Collider.h"
 #include "platform/Debug.h"
 #include "platform/Text.h"
@@ -33,7 +33,7 @@ namespace bossframe {
 // missing (the boss then removes itself).
 template <class B> bool start(B& b, bool reachFromColliders) {
     b.animator = b.template getComponent<Animator>();
-    if (reachFromColliders) b.range = BossCommon::reachFromHitColliders(b.gameObject(), 3, 1.5f, b.range);
+    if (reachFromColliders) b.range = EnemyCommon::reachFromHitColliders(b.gameObject(), 3, 1.5f, b.range);
     HeroBaseVO* record = BossCommon::record(b.enemyId);
     if (!record) {
         Debug::logWarning(b.gameObject().name() + ": no enemy record " + std::to_string(b.enemyId));
@@ -59,7 +59,7 @@ template <class B> bool begin(B& b, BossTurn& t, const std::string& missionCode)
     t.state = t.animator->getCurrentAnimatorStateInfo(0);
     if (t.record->valueHP > 0) return true;
 
-    BossCommon::setWalk(*t.animator, false);
+    EnemyCommon::setWalk(*t.animator, false);
     if (!BossCommon::deathPlayed(t.state)) {
         BossCommon::hidePanel(b.redHP.get());
         t.animator->setBool("Die", true);
@@ -67,8 +67,7 @@ template <class B> bool begin(B& b, BossTurn& t, const std::string& missionCode)
     }
     if (!b.isExped) {
         b.isExped = true;
-        if (auto* box = b.gameObject().template getComponent<BoxCollider>(); box && box->enabled())
-            box->setEnabled(false);
+        EnemyCommon::disableOwnBox(b.gameObject());
         ExpUtil::getExp(t.record->level);
         ItemDropUtil::dropItems(&b.transform(), true);
         BossCommon::completeMission(missionCode);
@@ -89,7 +88,7 @@ template <class B> bool prepare(B& b, BossTurn& t) {
     if (b.speed != t.record->speed) b.speed = t.record->speed;
     t.target = b.target.get();
     if (!t.target) return false;
-    if (!BossCommon::attacking(t.state)) BossCommon::faceYaw(b.transform(), t.target->position());
+    if (!EnemyCommon::attacking(t.state)) EnemyCommon::faceYaw(b.transform(), t.target->position());
 
     t.d2 = Vec3::sqrHorizontalDistance(t.target->position(), b.transform().position());
     if (t.d2 <= 100) {
@@ -118,7 +117,7 @@ template <class B> int cycleStep(const B& b) { return static_cast<int>(b.attackL
 // A basic attack when the target is in reach; false when a flinch ends the frame.
 template <class B> bool basicInReach(B& b, BossTurn& t) {
     if (t.d2 > b.range) return true;
-    BossCommon::setWalk(*t.animator, false);
+    EnemyCommon::setWalk(*t.animator, false);
     if (b.hitedStunnedTime != -1) return false;
     t.animator->play("Basic Attack", 0, 0);
     return true;
@@ -126,9 +125,9 @@ template <class B> bool basicInReach(B& b, BossTurn& t) {
 
 template <class B> void move(B& b, BossTurn& t) {
     if (t.d2 <= b.range || b.hitedStunnedTime != -1) return;
-    if (BossCommon::attacking(t.animator->getCurrentAnimatorStateInfo(0))) return;
-    BossCommon::setWalk(*t.animator, true);
-    BossCommon::walkToward(b.transform(), t.target->position(), b.speed);
+    if (EnemyCommon::attacking(t.animator->getCurrentAnimatorStateInfo(0))) return;
+    EnemyCommon::setWalk(*t.animator, true);
+    EnemyCommon::walkToward(b.transform(), t.target->position(), b.speed * Time::deltaTime());
 }
 
 template <class B> void contact(B& b, Collider& other) {
@@ -137,7 +136,8 @@ template <class B> void contact(B& b, Collider& other) {
 }
 
 template <class B> void particle(B& b, GameObject& other) {
-    if (BossCommon::record(b.enemyId)) BossCommon::hitByParticle(b.gameObject(), b.enemyId, other);
+    if (Animator* a = b.animator.get(); a && BossCommon::record(b.enemyId))
+        BossCommon::hitByParticle(b.gameObject(), b.enemyId, *a, b.hitedStunnedTime, other);
 }
 
 } // namespace bossframe

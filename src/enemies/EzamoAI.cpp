@@ -68,7 +68,7 @@ void EzamoAI::update() {
             if (hitedStunnedTime != -1) return;
             if (currentPharse == 3) fury();
             if (t.d2 <= range) {
-                BossCommon::setWalk(*t.animator, false);
+                EnemyCommon::setWalk(*t.animator, false);
                 t.animator->play("Basic Attack", 0, 0);
             }
         }

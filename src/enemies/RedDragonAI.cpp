@@ -5,9 +5,9 @@
 #include "effects/CheckTargetUtil.h"
 #include "effects/CommonParticleUtil.h"
 #include "enemies/BossCommon.h"
+#include "enemies/EnemyCommon.h"
 #include "items/ItemDropUtil.h"
 #include "platform/Animator.h"
-#include "platform/BoxCollider.h"
 #include "platform/Collider.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
@@ -67,7 +67,7 @@ void RedDragonAI::start() {
 
 void RedDragonAI::die(const HeroBaseVO& record, const AnimatorStateInfo& state) {
     Animator& a = *animator;
-    BossCommon::setWalk(a, false);
+    EnemyCommon::setWalk(a, false);
     if (!BossCommon::deathPlayed(state)) {
         BossCommon::hidePanel(redHP.get());
         a.setBool("Die", true);
@@ -75,7 +75,7 @@ void RedDragonAI::die(const HeroBaseVO& record, const AnimatorStateInfo& state) 
     }
     if (isExped) return;
     isExped = true;
-    if (auto* box = getComponent<BoxCollider>(); box && box->enabled()) box->setEnabled(false);
+    EnemyCommon::disableOwnBox(gameObject());
     ExpUtil::getExp(record.level);
     ItemDropUtil::dropItems(&transform(), produceHeroId == 3 || produceHeroId == 5);
     BossCommon::completeMission("3-1-" + std::to_string(produceHeroId));
@@ -145,7 +145,7 @@ void RedDragonAI::fightOnGround(const HeroBaseVO& record, const AnimatorStateInf
     Transform* aim = target.get();
     if (!aim) return;
     Transform& tr = transform();
-    if (!BossCommon::attacking(state)) BossCommon::faceYaw(tr, aim->position());
+    if (!EnemyCommon::attacking(state)) EnemyCommon::faceYaw(tr, aim->position());
 
     float d2 = Vec3::sqrHorizontalDistance(aim->position(), tr.position());
     if (d2 <= 100) {
@@ -177,7 +177,7 @@ void RedDragonAI::fightOnGround(const HeroBaseVO& record, const AnimatorStateInf
         default:
             if (d2 <= range) {
                 isFireShoot = false;
-                BossCommon::setWalk(a, false);
+                EnemyCommon::setWalk(a, false);
                 if (hitedStunnedTime != -1) return;
                 a.play("Basic Attack", 0, 0);
             }
@@ -187,19 +187,19 @@ void RedDragonAI::fightOnGround(const HeroBaseVO& record, const AnimatorStateInf
     if (d2 <= range) return;
     isFireShoot = false;
     AnimatorStateInfo now = a.getCurrentAnimatorStateInfo(0);
-    if (hitedStunnedTime != -1 || BossCommon::attacking(now)) return;
+    if (hitedStunnedTime != -1 || EnemyCommon::attacking(now)) return;
     if (now.name == "Land") {
         if (now.normalizedTime > 0 && now.normalizedTime <= 1) return;
     }
     if (a.getBool("Land")) a.setBool("Land", false);
-    BossCommon::setWalk(a, true);
-    BossCommon::walkToward(tr, aim->position(), speed);
+    EnemyCommon::setWalk(a, true);
+    EnemyCommon::walkToward(tr, aim->position(), speed * Time::deltaTime());
 }
 
 void RedDragonAI::contact(Collider& other) {
     Animator* a = animator.get();
     if (!a || !BossCommon::record(enemyId) || a->getBool("Fly")) return;
-    if (BossCommon::playing(a->getCurrentAnimatorStateInfo(0), "Land")) return;
+    if (EnemyCommon::playing(a->getCurrentAnimatorStateInfo(0), "Land")) return;
     if (BossCommon::hitByContact(gameObject(), enemyId, *a, hitedStunnedTime, other.gameObject())) setLineAndName();
 }
 
@@ -207,7 +207,9 @@ void RedDragonAI::onTriggerEnter(Collider& other) { contact(other); }
 void RedDragonAI::onTriggerStay(Collider& other) { contact(other); }
 
 void RedDragonAI::onParticleCollision(GameObject& other) {
-    if (BossCommon::record(enemyId) && BossCommon::hitByParticle(gameObject(), enemyId, other)) setLineAndName();
+    Animator* a = animator.get();
+    if (a && BossCommon::record(enemyId) && BossCommon::hitByParticle(gameObject(), enemyId, *a, hitedStunnedTime, other))
+        setLineAndName();
 }
 
 } // namespace vh

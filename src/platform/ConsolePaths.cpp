@@ -22,15 +22,16 @@ struct Resolved {
     std::vector<std::string> rest; // segments below the prefix
 };
 
+// Segments are separated by dots; "\\." is a dot inside a segment (object names carry dots).
 std::vector<std::string> split(std::string_view s) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t dot = s.find('.', start);
-        out.emplace_back(
-            s.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
-        if (dot == std::string_view::npos) break;
-        start = dot + 1;
+    std::vector<std::string> out(1);
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == '.')
+            out.back() += s[++i];
+        else if (s[i] == '.')
+            out.emplace_back();
+        else
+            out.back() += s[i];
     }
     return out;
 }

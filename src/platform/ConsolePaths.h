@@ -3,7 +3,8 @@
 // registers each path, or a prefix, with a getter returning JSON and, if writable, a setter taking
 // JSON. A prefix answers deeper paths by descending into its JSON: with "player" registered,
 // "player.valueHP" reads the field valueHP of the player's JSON, and writing it hands the whole
-// record, with that field changed, to the setter. Numeric segments index arrays ("mission.0").
+// record, with that field changed, to the setter. Numeric segments index arrays ("mission.0"); a
+// segment keeps a dot written as "\." ("named.Player_magic-4_0\.15_1").
 // The longest registered prefix wins, so a path registered on its own overrides its parent's.
 #include "platform/JsonUtility.h"
 

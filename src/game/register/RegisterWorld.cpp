@@ -16,6 +16,12 @@
 #include "platform/Engine.h"
 #include "platform/Text.h"
 #include "platform/TypeRegistry.h"
+#include "state/BattleCache.h"
+#include "world/AreaTrigger.h"
+#include "world/AreaTriggerBoss.h"
+#include "world/AreaTriggerElite.h"
+
+#include <algorithm>
 
 namespace vh {
 
@@ -66,6 +72,21 @@ void registerStory() {
         .field("displayObject", &FadingMessageUtil::displayObject);
 }
 
+void registerAreas() {
+    TypeRegistry::addBase<SpawnArea>()
+        .field("refreshTimePot", &SpawnArea::refreshTimePot)
+        .field("redHP", &SpawnArea::redHP)
+        .field("redHPLine", &SpawnArea::redHPLine)
+        .field("bossName", &SpawnArea::bossName)
+        .field("scenceId", &SpawnArea::scenceId)
+        .field("rtp_list_key", &SpawnArea::rtp_list_key);
+    TypeRegistry::add<AreaTrigger>().base<SpawnArea>();
+    TypeRegistry::add<AreaTriggerBoss>().base<SpawnArea>();
+    TypeRegistry::add<AreaTriggerElite>()
+        .field("produceList", &AreaTriggerElite::produceList)
+        .field("parentTr", &AreaTriggerElite::parentTr);
+}
+
 // What a script sees of the world: where the hero stands and what the portals say.
 void registerWorldPaths() {
     ConsolePaths::add("hero", [] {
@@ -80,6 +101,21 @@ void registerWorldPaths() {
             if (auto* portal = go->getComponent<SceneTransportTrigger>()) out[go->name()] = portal->notice;
         return out;
     });
+    // The living enemies by id: what spawned, where, and how hurt.
+    ConsolePaths::add("enemies", [] {
+        std::vector<int32_t> ids = BattleCache::enemiesAnimator.keys();
+        std::sort(ids.begin(), ids.end());
+        Json out = Json::array();
+        for (int32_t id : ids) {
+            const Animator* a = BattleCache::enemiesAnimator.at(id).get();
+            const HeroBaseVO* r = BattleCache::enemiesDic.find(id);
+            if (!a || !r) continue;
+            Vector3 p = a->transform().position();
+            out.push_back({{"id", id}, {"heroId", r->heroId}, {"name", r->name}, {"level", r->level},
+                           {"hp", r->valueHP}, {"position", {p.x, p.y, p.z}}});
+        }
+        return out;
+    });
 }
 
 } // namespace
@@ -87,6 +123,7 @@ void registerWorldPaths() {
 void registerWorldTypes() {
     registerSceneFlow();
     registerStory();
+    registerAreas();
     registerWorldPaths();
 }
 
