@@ -384,7 +384,7 @@ bool AutoplayBot::fight(PlayerActionController& pac, Vector3 hero) {
     if (targetId < 0 || (best > kEngageRadius && !BattleCache::isInFight)) return false;
     const HeroBaseVO& me = BattleCache::player;
     const HeroBaseVO* enemy = BattleCache::enemiesDic.find(targetId);
-    doing_ = fmt::format("fighting {} ({} hp)", enemy ? enemy->name : "an enemy", enemy ? enemy->valueHP : 0);
+    doing_ = "fighting " + (enemy ? enemy->name : std::string("an enemy"));
 
     // Heal first, whatever the distance.
     if (me.valueHP * 2 < me.limitHP && pac.recoveryColddown == -1)
