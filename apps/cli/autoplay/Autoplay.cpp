@@ -85,6 +85,8 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
         std::ostringstream sink;
         Console console(engine, sink, sink);
         summary.hash = console.stateHash();
+        // A traced run ends with the whole game state, to see where a stuck bot stands.
+        if (options.trace) err << console.stateJson().dump() << '\n';
     }
     out << summary.toJson().dump() << '\n' << std::flush;
     if (!summary.reached) {

@@ -528,6 +528,8 @@ void AutoplayBot::objective(Vector3 hero) {
         objectiveSince_ = now_;
         obstacle_.clear();
         deathsAtObjective_ = 0;
+        quietSince_ = -1;
+        reentries_ = 0;
         farmUntil_ = -1;
         portalSince_ = -1;
     }
@@ -584,9 +586,26 @@ void AutoplayBot::objective(Vector3 hero) {
     }
     if (now_ - circleStepAt_ > 2.5) circleStep_ += 1, circleStepAt_ = now_;
     walkTo(hero, circlePoint(at, 3, circleStep_), 0.5f);
+    // An area that has gone quiet with its boss not beaten is left and entered again, as a player
+    // would: the chapter scene is rebuilt when a menu closes, and the area with it.
+    bool anyAlive = false;
+    BattleCache::enemiesDic.forEach([&](int32_t, const HeroBaseVO& e) { anyAlive = anyAlive || e.valueHP > 0; });
+    if (anyAlive || BattleCache::isInFight) {
+        quietSince_ = -1;
+    } else if (quietSince_ < 0) {
+        quietSince_ = now_;
+    } else if (now_ - quietSince_ > 45 && tapHandler("StoreButton", "PlayerActionController.storeClick")) {
+        quietSince_ = -1;
+        reentries_ += 1;
+        release();
+        doing_ = "leaving the quiet " + goal + " to enter it again";
+        waitUntil_ = now_ + 0.3;
+        return;
+    }
     const double waited = now_ - objectiveSince_;
-    if (waited > 60 && BattleCache::enemiesDic.empty())
-        obstacle_ = fmt::format("no enemy has come out of {} in {:.0f} game seconds", goal, waited);
+    if (waited > 60 && !anyAlive)
+        obstacle_ = fmt::format("no enemy has come out of {} in {:.0f} game seconds ({} times entered again)",
+                                goal, waited, reentries_);
 }
 
 // ---------------------------------------------------------------------------------------------------

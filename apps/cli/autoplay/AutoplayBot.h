@@ -104,6 +104,8 @@ private:
     int circleStep_ = 0;
     double circleStepAt_ = 0;
     double portalSince_ = -1;
+    double quietSince_ = -1;
+    int reentries_ = 0;
     int deathsAtObjective_ = 0;
     double farmUntil_ = -1;
     std::string farmArea_;
