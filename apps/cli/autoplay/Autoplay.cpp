@@ -3,6 +3,7 @@
 #include "AutoplayBot.h"
 #include "game/Game.h"
 #include "platform/Application.h"
+#include "platform/AudioLog.h"
 #include "platform/Console.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
@@ -62,6 +63,9 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
                 if (summary.errors++ == 0) summary.firstError = e.text;
             }
         engine.log().clear();
+        // So does the record of every sound played: headless it is the only audible output, and
+        // nobody listens to it here.
+        engine.audio().clear();
         if (options.progress && now >= nextProgress) {
             err << '\r' << bot.progressLine(now) << "\x1b[K" << std::flush;
             wroteProgress = true;
