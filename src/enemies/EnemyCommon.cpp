@@ -9,6 +9,7 @@
 #include "platform/Animator.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
+#include "platform/Debug.h"
 #include "platform/Gui.h"
 #include "platform/MeshCollider.h"
 #include "state/AddMagicalDamage.h"
@@ -246,6 +247,12 @@ void EnemyCommon::takeSpellHit(const HitTarget& t, GameObject& other) {
     // A factor that is not a number deals nothing rather than a guess.
     if (ec != std::errc() || end != factorText.data() + factorText.size()) return;
     BuffCheck::magicAttackBuffCheck(PlayerSelectController::player.get(), &self, t.enemyId, factor);
+}
+
+void EnemyCommon::missingRecord(GameObject& self, const char* kind, int32_t id) {
+    Debug::logWarning(
+        fmt::format("{}: no {} record under id {}; the object is removed", self.name(), kind, id));
+    Object::destroy(&self, 2);
 }
 
 void EnemyCommon::disableOwnBox(GameObject& self) {

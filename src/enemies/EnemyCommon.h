@@ -101,6 +101,8 @@ public:
     // Unless made undefeated or in a heavy attack, the fighter plays "Defend" and flinches briefly.
     static void flinch(const HitTarget& target);
 
+    // A fighter without its record: says which object it is and removes it 2 seconds later.
+    static void missingRecord(GameObject& self, const char* kind, int32_t id);
     // Disables the fighter's own solid box so nothing touches the corpse.
     static void disableOwnBox(GameObject& self);
     // The first kill with a book code: record it and present the pages it unlocks.

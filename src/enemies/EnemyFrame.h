@@ -26,7 +26,7 @@ template <class AI> bool start(AI& ai, bool reachFromColliders, float meshFactor
         ai.range = EnemyCommon::reachFromHitColliders(ai.gameObject(), 3, meshFactor, ai.range);
     const HeroBaseVO* record = BattleCache::enemiesDic.find(ai.enemyId);
     if (!record) {
-        Object::destroy(&ai.gameObject(), 2);
+        EnemyCommon::missingRecord(ai.gameObject(), "enemy", ai.enemyId);
         return false;
     }
     ai.attackCooldown = ai.resetAttackCD = record->phsicalAttackInterval;

@@ -40,7 +40,7 @@ void PlayerGuradAI::start() {
     animator = gameObject().getComponent<Animator>();
     const HeroBaseVO* record = BattleCache::guardDic.find(guardId);
     if (!record) {
-        Object::destroy(&gameObject(), 2);
+        EnemyCommon::missingRecord(gameObject(), "guard", guardId);
         return;
     }
     attackCooldown = resetAttackCD = record->phsicalAttackInterval;

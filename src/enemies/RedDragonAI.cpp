@@ -78,7 +78,9 @@ void RedDragonAI::die(const HeroBaseVO& record, const AnimatorStateInfo& state) 
     EnemyCommon::disableOwnBox(gameObject());
     ExpUtil::getExp(record.level);
     ItemDropUtil::dropItems(&transform(), produceHeroId == 3 || produceHeroId == 5);
-    BossCommon::completeMission("3-1-" + std::to_string(produceHeroId));
+    // A lord alone only counts toward the valley; the fourth completes it.
+    if (std::string lord = "3-1-" + std::to_string(produceHeroId); !BossCommon::hasMission(lord))
+        BattleCache::mission.push_back(lord);
     bool allLords = true;
     for (const char* code : kLords) allLords = allLords && BossCommon::hasMission(code);
     if (allLords) BossCommon::completeMission("3-1");

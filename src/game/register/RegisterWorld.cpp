@@ -16,12 +16,10 @@
 #include "platform/Engine.h"
 #include "platform/Text.h"
 #include "platform/TypeRegistry.h"
-#include "state/BattleCache.h"
 #include "world/AreaTrigger.h"
 #include "world/AreaTriggerBoss.h"
 #include "world/AreaTriggerElite.h"
 
-#include <algorithm>
 
 namespace vh {
 
@@ -99,21 +97,6 @@ void registerWorldPaths() {
         Json out = Json::object();
         for (GameObject* go : Engine::current().liveObjects())
             if (auto* portal = go->getComponent<SceneTransportTrigger>()) out[go->name()] = portal->notice;
-        return out;
-    });
-    // The living enemies by id: what spawned, where, and how hurt.
-    ConsolePaths::add("enemies", [] {
-        std::vector<int32_t> ids = BattleCache::enemiesAnimator.keys();
-        std::sort(ids.begin(), ids.end());
-        Json out = Json::array();
-        for (int32_t id : ids) {
-            const Animator* a = BattleCache::enemiesAnimator.at(id).get();
-            const HeroBaseVO* r = BattleCache::enemiesDic.find(id);
-            if (!a || !r) continue;
-            Vector3 p = a->transform().position();
-            out.push_back({{"id", id}, {"heroId", r->heroId}, {"name", r->name}, {"level", r->level},
-                           {"hp", r->valueHP}, {"position", {p.x, p.y, p.z}}});
-        }
         return out;
     });
 }
