@@ -9,6 +9,7 @@ namespace {
 struct Entry {
     ConsolePaths::Getter get;
     ConsolePaths::Setter set;
+    ConsolePaths::Lookup lookup;
 };
 
 std::map<std::string, Entry, std::less<>>& registry() {
@@ -87,7 +88,12 @@ bool sameKind(const Json& a, const Json& b) {
 } // namespace
 
 void ConsolePaths::add(std::string path, Getter get, Setter set) {
-    registry()[std::move(path)] = {std::move(get), std::move(set)};
+    registry()[std::move(path)] = {std::move(get), std::move(set), nullptr};
+}
+
+void ConsolePaths::addLookup(std::string path, Lookup lookup) {
+    Lookup shared = std::move(lookup);
+    registry()[std::move(path)] = {[shared] { return shared({}); }, nullptr, shared};
 }
 
 void ConsolePaths::remove(std::string_view path) {
@@ -104,6 +110,15 @@ std::vector<std::string> ConsolePaths::paths() {
 
 Json ConsolePaths::get(std::string_view path) {
     Resolved r = resolve(path);
+    if (r.entry->lookup) {
+        try {
+            return r.entry->lookup(r.rest);
+        } catch (const ConsolePathError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw ConsolePathError("reading " + std::string(path) + " failed: " + e.what());
+        }
+    }
     Json value = callGetter(r);
     Json* node = &value;
     for (auto& seg : r.rest)

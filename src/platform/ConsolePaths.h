@@ -28,8 +28,13 @@ public:
     // Throws (any std::exception) to reject a value; the message reaches the script's author.
     using Setter = std::function<void(const Json&)>;
 
+    // Answers every path below it itself, from the segments below the prefix (none for the prefix
+    // itself); read-only. For values keyed by data, where a missing key is an answer too.
+    using Lookup = std::function<Json(const std::vector<std::string>& rest)>;
+
     // Registers or replaces a path. Without a setter the path is read-only.
     static void add(std::string path, Getter get, Setter set = nullptr);
+    static void addLookup(std::string path, Lookup lookup);
     static void remove(std::string_view path);
     // Registered paths, sorted.
     static std::vector<std::string> paths();

@@ -31,6 +31,7 @@
 #include "state/HPMPLineUtil.h"
 #include "state/ProtectSheild.h"
 #include "state/StealHealth.h"
+#include "world/ProduceEnemiesUitl.h"
 
 #include <fmt/format.h>
 
@@ -613,6 +614,7 @@ void PlayerActionController::recoveryGift(Transform* h) {
         return;
     default:
         if ((col == 0 || col == 2) && !BuffCheck::dragonKnightCheck(h)) knightTransformDragon(col == 0 ? 1 : l.lv);
+        if (col == 3) ProduceEnemiesUitl::produceGuard(h, l.lv, BattleCache::player.magicalOffense);
         return;
     }
 }

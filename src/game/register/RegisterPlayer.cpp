@@ -178,8 +178,9 @@ void registerSkillTree() {
     Handlers::method("SkillAction.backClick", &S::backClick);
 }
 
-// What a script sees of the fight: the battle screen's timers and heal amounts, the hero's buffs by
-// type, the dragon's hit-stun and the live objects counted by name.
+// What a script sees of the fight: the battle screen's timers and heal amounts, the hero's components
+// by type (each with its data fields, in attach order), the dragon's hit-stun and the live objects
+// counted by name.
 void registerBattlePaths() {
     ConsolePaths::add("battle", [] {
         auto* s = static_cast<PlayerActionController*>(
@@ -210,18 +211,49 @@ void registerBattlePaths() {
         Transform* hero = PlayerSelectController::player.get();
         if (!hero) return out;
         for (const auto& c : hero->gameObject().components()) {
-            const std::string type(c->typeName());
-            out[type] = out.value(type, 0) + 1;
+            Json fields = Json::object();
+            if (TypeRegistry::of(*c)) {
+                try {
+                    fields = Json::parse(TypeRegistry::writeFields(*c).dump());
+                } catch (const std::exception&) {
+                    // A field that cannot be written out leaves the entry empty.
+                }
+            }
+            out[c->typeName()].push_back(std::move(fields));
         }
         return out;
     });
+    // The skill tree screen: its level line, the learn button (its name, none when hidden), the
+    // points text and the greyed gift images.
+    ConsolePaths::add("skillTree", [] {
+        auto* s = static_cast<SkillAction*>(Engine::current().firstComponentOfType("SkillAction"));
+        if (!s) return Json();
+        Json greyed = Json::array();
+        s->lotImages.forEach([&](int32_t, Dictionary<int32_t, Ref<Image>>& gifts) {
+            gifts.forEach([&](int32_t, Ref<Image>& image) {
+                if (image && image->color == Color::grey()) greyed.push_back(image->gameObject().name());
+            });
+        });
+        Button* learn = s->skillLearnBtn.get();
+        auto text = [](const Ref<Text>& t) { return t ? Json(t->text) : Json(); };
+        return Json{{"panel", s->skillInfoObject && s->skillInfoObject->activeSelf()},
+                    {"lv", text(s->skillInfoLv)},
+                    {"basic", text(s->skillInfoBasic)},
+                    {"learn", learn && learn->gameObject().activeSelf() ? Json(learn->gameObject().name()) : Json()},
+                    {"points", text(s->available_points_text)},
+                    {"diamond", text(s->diamond_text)},
+                    {"greyed", greyed}};
+    });
     ConsolePaths::add("dragonStun", [] { return Json(DragonKnightMoveController::hitedStunnedTime); });
-    // Keys are object names; a dot in a name is written "\." in a path.
-    ConsolePaths::add("named", [] {
+    // Active live objects by name: `named.NAME` is how many there are, 0 for none. A dot in a name is
+    // written "\." in a path.
+    ConsolePaths::addLookup("named", [](const std::vector<std::string>& rest) {
+        if (rest.size() > 1) throw ConsolePathError("named takes one object name");
         std::map<std::string, int> counts;
         for (GameObject* go : Engine::current().liveObjects())
-            if (go->activeInHierarchy()) ++counts[go->name()];
-        return Json(counts);
+            if (go->activeInHierarchy() && (rest.empty() || go->name() == rest[0])) ++counts[go->name()];
+        if (rest.empty()) return Json(counts);
+        return Json(counts[rest[0]]);
     });
 }
 
