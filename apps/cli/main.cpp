@@ -2,6 +2,7 @@
 // so a run is a pure function of seed, inputs and data. JSON goes to standard output, one document
 // per line; diagnostics go to standard error. Also lists and decodes save slots.
 #include "SaveTools.h"
+#include "autoplay/Autoplay.h"
 #include "game/Game.h"
 #include "platform/Application.h"
 #include "platform/Console.h"
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <unistd.h>
 
 namespace {
 
@@ -119,6 +121,31 @@ int main(int argc, char** argv) {
     decode->footer("The file is only read. Exit codes: 0 printed; 1 it holds no save the game could load\n"
                    "(reported as \"FILE: unreadable: <reason>\"); 2 bad arguments.");
 
+    vh::autoplay::Options play;
+    std::string until = "ending";
+    CLI::App* autoplay = app.add_subcommand("autoplay", "Let the bot play a new game from the title screen");
+    autoplay->add_option("--hero", play.hero, "Hero: 1 Arthur, 2 ZiMo, 3 Flora")
+        ->check(CLI::Range(1, 3))
+        ->capture_default_str();
+    autoplay->add_option("--seed", play.seed, "Seed of the random generator")->capture_default_str();
+    autoplay->add_option("--data-dir", play.dataDir, "Per-user data folder (save files)");
+    autoplay->add_option("--until", until, "Goal: chapter:N (arriving in chapter 1..5) or ending")
+        ->check([](const std::string& v) {
+            return vh::autoplay::parseUntil(v) ? std::string() : "must be chapter:1..chapter:5 or ending";
+        })
+        ->capture_default_str();
+    autoplay->add_option("--max-minutes", play.maxMinutes, "Game minutes before the bot gives up")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    autoplay->add_flag("--trace", play.trace, "Tell each change of what the bot does on standard error");
+    autoplay->add_option("--assets", play.assetsDir, "Assets folder (prefabs, scenes, resources)")
+        ->check(CLI::ExistingDirectory);
+    autoplay->footer("Plays only through the screens' buttons and the joystick. Prints one JSON summary\n"
+                     "(per chapter: game seconds, level on arrival, kills, deaths, items, stones, diamonds)\n"
+                     "and, on a terminal, a progress line on standard error. Exit codes: 0 the goal was\n"
+                     "reached; 1 it was not (where the bot got stuck is on standard error and in \"stuck\");\n"
+                     "2 bad arguments.");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -127,5 +154,10 @@ int main(int argc, char** argv) {
     }
     if (saves->parsed()) return vh::cli::listSaves(savesDataDir, std::cout, std::cerr);
     if (decode->parsed()) return vh::cli::decodeSave(saveFile, std::cout, std::cerr);
+    if (autoplay->parsed()) {
+        play.untilChapter = *vh::autoplay::parseUntil(until);
+        play.progress = isatty(STDERR_FILENO) != 0;
+        return vh::autoplay::run(play, std::cout, std::cerr);
+    }
     return runScript(script, std::move(config), static_cast<float>(frameTime), verbose);
 }

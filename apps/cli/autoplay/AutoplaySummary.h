@@ -1,0 +1,42 @@
+#pragma once
+// What the bot tells at the end: one record per chapter it played in, and how the run ended.
+#include "platform/JsonUtility.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace vh::autoplay {
+
+struct ChapterStats {
+    double seconds = 0;       // game seconds spent in the chapter's scene (all visits)
+    int32_t levelOnArrival = 0;
+    int32_t kills = 0;
+    int32_t deaths = 0;
+    int32_t items = 0;        // items that came into the package while there (drops, purchases)
+    int32_t stones = 0;       // Karl's Stones held when the chapter was last left (or at the end)
+    int32_t diamonds = 0;     // diamonds held at the same moment
+    int32_t visits = 0;
+};
+
+struct Summary {
+    int hero = 0;
+    uint32_t seed = 0;
+    std::string goal;
+    bool reached = false;
+    std::string stuck; // empty when the goal was reached
+    double gameSeconds = 0;
+    int32_t level = 0;
+    int32_t kills = 0;
+    int32_t deaths = 0;
+    int32_t errors = 0;       // error lines in the engine's log
+    std::string firstError;
+    bool resumed = false;     // quit to the title and resumed the slot once
+    std::string slot;
+    std::string hash;         // the console's `dump hash` at the end
+    std::map<int, ChapterStats> chapters; // by chapter number, 6 = the ending
+
+    Json toJson() const;
+};
+
+} // namespace vh::autoplay
