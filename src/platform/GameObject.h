@@ -86,19 +86,15 @@ private:
     bool destroying_ = false;
 };
 
-template <class T> T* Component::getComponent() const {
-    return owner_->getComponent<T>();
-}
-template <class T> std::vector<T*> Component::getComponents() const {
-    return owner_->getComponents<T>();
-}
+
+template <class T> T* Component::getComponent() const { return owner_->getComponent<T>(); }
+template <class T> std::vector<T*> Component::getComponents() const { return owner_->getComponents<T>(); }
 
 namespace detail {
 template <class T, class F> void visitHierarchy(const GameObject& root, bool includeInactive, F&& f) {
     if (!includeInactive && !root.activeInHierarchy()) return;
     f(root);
-    for (Transform* child : root.transform().children())
-        visitHierarchy<T>(child->gameObject(), includeInactive, f);
+    for (Transform* child : root.transform().children()) visitHierarchy<T>(child->gameObject(), includeInactive, f);
 }
 } // namespace detail
 
@@ -113,8 +109,7 @@ template <class T> T* GameObject::getComponentInChildren(bool includeInactive) c
 template <class T> std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     detail::visitHierarchy<T>(*this, includeInactive, [&](const GameObject& go) {
-        for (T* t : go.getComponents<T>())
-            out.push_back(t);
+        for (T* t : go.getComponents<T>()) out.push_back(t);
     });
     return out;
 }

@@ -196,19 +196,30 @@ TEST_F(EnemyCycle, TheLabelShowsTheHealthShareAndTheNameOverTheEnemy) {
     EXPECT_EQ(name->rect, (Rect{x0 + width, y0 - 20, 100, 20}));
 }
 
-TEST_F(EnemyCycle, ARangedEnemyStandsOffAndThrowsAFireballWithEachAttack) {
+TEST_F(EnemyCycle, ARangedEnemyStandsOffAndThrowsAFireballThatLastsByItsAttack) {
     prefab("Prefabs/FireBall/Magic fire pro red", "Magic fire pro red");
-    auto* ai = spawn<EnemyRemoteAI>(310, {0, 0.2f, 8}); // within its reach of 10 units
+    HeroBaseVO r = record(310);
+    r.phsicalAttackInterval = 3;
+    auto* ai = spawn<EnemyRemoteAI>(310, {0, 0.2f, 8}, r); // within its reach of 10 units
     auto fireballs = [&] {
         int n = 0;
         for (GameObject* go : engine.liveObjects())
             n += go->name() == "redFireBall_310";
         return n;
     };
-    seconds(0.99f);
+    seconds(2.9f);
     EXPECT_EQ(fireballs(), 0);
     EXPECT_EQ(ai->transform().position(), (Vector3{0, 0.2f, 8}));
-    seconds(0.05f);
+    seconds(0.2f);
     EXPECT_EQ(stateOf(*ai), "Basic Attack");
     EXPECT_EQ(fireballs(), 1);
+    // A basic attack's fireball flies 1.5 s, the claw attack's (at 6 s) 2.5 s.
+    seconds(1.3f); // 4.4 s
+    EXPECT_EQ(fireballs(), 1);
+    seconds(0.2f);
+    EXPECT_EQ(fireballs(), 0);
+    seconds(3.8f); // 8.4 s
+    EXPECT_EQ(fireballs(), 1);
+    seconds(0.2f);
+    EXPECT_EQ(fireballs(), 0);
 }
