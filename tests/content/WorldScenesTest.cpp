@@ -32,36 +32,6 @@ const char* const kScenes[] = {"Scene_1",           "Scene_2",          "Scene_3
                                "Scene_4",           "Scene_5",          "VictoryInTheEnd",
                                "BattlePreparetion", "SkillPreparetion", "Store"};
 
-// A handler whose whole type comes with a later issue: no handler of that type exists yet.
-bool laterHandler(std::string_view method) {
-    std::string type(method.substr(0, method.find('.') + 1));
-    // The battle screen and the skill tree are whole: every handler they bind must resolve.
-    if (type == "PlayerActionController." || type == "SkillAction.") return false;
-    auto names = Handlers::names();
-    return std::none_of(names.begin(), names.end(),
-                        [&](const std::string& n) { return n.starts_with(type); });
-}
-
-// Problems a scene may have while the components and handlers of later issues are missing.
-bool allowed(const std::string& problem, std::set<std::string>& later) {
-    for (std::string_view prefix : {"unknown component type ", "unknown handler "}) {
-        size_t at = problem.find(prefix);
-        if (at == std::string::npos) continue;
-        std::string name = problem.substr(at + prefix.size());
-        name = name.substr(0, name.find(' '));
-        bool ok = prefix[8] == 'c' ? TypeRegistry::find(name) == nullptr : laterHandler(name);
-        if (ok) later.insert(name);
-        return ok;
-    }
-    return false;
-}
-
-bool isPath(const Json& v) {
-    if (!v.is_string()) return false;
-    std::string s = v.get<std::string>();
-    return s.starts_with("/") || s.starts_with("./") || s.starts_with("../") || s == ".";
-}
-
 // Calls `f` with every component of the document, the live object it sits on (none when it was not
 // built) and the object's path.
 void eachComponent(const Json& nodes, Transform* parent, const std::string& at,
@@ -124,28 +94,8 @@ TEST_P(SceneData, LoadsWithoutABrokenReference) {
     engine->tick(1.0f / 60);
     ASSERT_EQ(SceneManager::activeSceneName(), name)
         << ::testing::PrintToString(SceneManager::lastProblems());
-    std::set<std::string> later;
-    for (const std::string& problem : SceneManager::lastProblems())
-        EXPECT_TRUE(allowed(problem, later)) << problem;
-
-    // Components of later issues are not built yet; their references must already lead somewhere.
-    std::vector<GameObject*> roots;
-    for (Transform* r : engine->sceneRoots())
-        roots.push_back(&r->gameObject());
-    eachComponent(
-        sceneDocument(name)["objects"], nullptr, "",
-        [&](const Json& c, GameObject* go, const std::string& at) {
-            if (TypeRegistry::find(c.value("type", std::string()))) return;
-            ASSERT_NE(go, nullptr) << at << " was not built";
-            for (auto& [field, value] : c.items()) {
-                if (!isPath(value)) continue;
-                std::string why;
-                EXPECT_NE(SceneLoader::resolvePath(value.get<std::string>(), *go, roots, &why), nullptr)
-                    << at << " " << c["type"] << "." << field << ": " << why;
-            }
-        });
-    if (!later.empty())
-        std::cout << "[   later  ] " << name << ": " << ::testing::PrintToString(later) << "\n";
+    // Every type, handler, value and reference of the scene is built: nothing is skipped.
+    EXPECT_EQ(SceneManager::lastProblems(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, SceneData, ::testing::ValuesIn(kScenes),

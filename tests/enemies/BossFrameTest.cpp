@@ -167,7 +167,8 @@ TEST_P(NightWatcherKill, DeathPaysOnceAddsTheMissionAndOpensItsPage) {
     EXPECT_EQ(BattleCache::mission.size(), 1u);
 }
 INSTANTIATE_TEST_SUITE_P(Watchers, NightWatcherKill,
-                         ::testing::Values(Kill{1, "1", "11"}, Kill{2, "2", "5"}, Kill{3, "3", "6"}));
+                         ::testing::Values(Kill{1, "1", "11"}, Kill{2, "2", "5"}, Kill{3, "3", "6"}),
+                         [](const auto& info) { return "phase" + std::to_string(info.param.phase); });
 
 TEST_F(BossFrameTest, ASecondKillOfABeatenBossAddsNoMissionAndOpensNoPage) {
     BattleCache::mission = {"1"};
