@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <iostream>
@@ -175,6 +176,15 @@ bool Client::openWindow(std::string& error) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();
+        return false;
+    }
+    // With no real display SDL may settle for its off-screen or dummy driver; that is no window to
+    // play in unless asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !(wanted && std::strcmp(wanted, driver) == 0)) {
+        error = std::string("no display: only SDL's ") + driver + " video driver is available (is DISPLAY set?)";
         return false;
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
