@@ -2,6 +2,7 @@
 
 #include "Bindings.h"
 #include "Gl.h"
+#include "InputRouter.h"
 #include "ScreenRenderer.h"
 #include "ToneSynth.h"
 #include "UiLayout.h"
@@ -60,13 +61,6 @@ Camera* gameCamera() {
     return Camera::main();
 }
 
-// One pointer on the screen: the mouse, or one finger.
-struct Pointer {
-    Ref<GameObject> held;     // a button or toggle pressed down
-    Ref<Joystick> joystick;   // a joystick being dragged
-    Rect rect;
-};
-
 struct Rebind {
     std::optional<Action> key, button;
 };
@@ -86,13 +80,8 @@ private:
     bool parseScript(int& status);
 
     void handleEvent(const SDL_Event& e);
-    void pointerDown(int64_t id, Vector2 window, bool primary);
-    void pointerMove(int64_t id, Vector2 window, bool primary);
-    void pointerUp(int64_t id, Vector2 window, bool primary);
-    void queuePointer(Vector2 design, bool down);
-    void actionPressed(Action action);
-    void press(GameObject& object);
-    void updateMoveStick();
+    void actionDown(Action action, bool down);
+    void setPaused(bool paused);
 
     void step();
     void scriptStep();
@@ -106,7 +95,7 @@ private:
     void printReport();
 
     ScreenMap screenMap() const;
-    std::vector<Widget> widgets() const;
+    Vector2 toDesign(float windowX, float windowY) const;
 
     ClientOptions options_;
     Clock::time_point processStart_;
@@ -133,11 +122,8 @@ private:
     std::string notice_;
     Rebind rebind_;
 
-    std::map<int64_t, Pointer> pointers_;
-    std::vector<Ref<GameObject>> pendingPresses_;
-    bool keysDown_[4] = {false, false, false, false};
+    std::unique_ptr<InputRouter> router_;
     Vector2 padLeft_{0, 0}, padRight_{0, 0};
-    Vector2 sentLeft_{0, 0}, sentRight_{0, 0};
     std::vector<SDL_GameController*> pads_;
 
     bool running_ = true;
@@ -155,6 +141,7 @@ private:
 
 Client::~Client() {
     // The game goes first (its objects may still be told of their end), then what draws, then the window.
+    router_.reset();
     prompt_.reset();
     console_.reset();
     engine_.reset();
@@ -281,6 +268,7 @@ void Client::bootGame() {
     resetGameState();
     console_ = std::make_unique<Console>(*engine_, std::cout, std::cerr, ConsoleOptions{kStep});
     prompt_ = std::make_unique<Console>(*engine_, promptOut_, promptErr_, ConsoleOptions{kStep});
+    router_ = std::make_unique<InputRouter>(*engine_, [] { return gameCamera(); }, Vector2{kDesignW, kDesignH});
     SceneManager::loadScene(kTitleScene);
     console_->frame();
     if (SceneManager::activeSceneName() != kTitleScene)
@@ -293,137 +281,29 @@ ScreenMap Client::screenMap() const {
     return ScreenMap::fit(kDesignW, kDesignH, static_cast<float>(w), static_cast<float>(h));
 }
 
-std::vector<Widget> Client::widgets() const {
-    return layoutWidgets(*engine_, {kDesignW, kDesignH, gameCamera()});
-}
-
 // --- input ---------------------------------------------------------------------------------------
 
-Vector2 windowPoint(SDL_Window* window, float x, float y) {
+Vector2 Client::toDesign(float x, float y) const {
     // Mouse events come in window units; drawing is in drawable pixels.
     int ww = 1, wh = 1, dw = 1, dh = 1;
-    SDL_GetWindowSize(window, &ww, &wh);
-    SDL_GL_GetDrawableSize(window, &dw, &dh);
-    return {x * static_cast<float>(dw) / static_cast<float>(ww), y * static_cast<float>(dh) / static_cast<float>(wh)};
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    return screenMap().toDesign(
+        {x * static_cast<float>(dw) / static_cast<float>(ww), y * static_cast<float>(dh) / static_cast<float>(wh)});
 }
 
-Vector2 stickVector(const Rect& r, Vector2 design) {
-    float radius = std::max(1.0f, std::min(r.width, r.height) * 0.5f);
-    Vector2 d{(design.x - (r.x + r.width * 0.5f)) / radius, -(design.y - (r.y + r.height * 0.5f)) / radius};
-    float len = std::sqrt(d.x * d.x + d.y * d.y);
-    if (len > 1) d /= len;
-    return d;
+void Client::setPaused(bool paused) {
+    paused_ = paused;
+    if (paused) router_->releaseAll();
+    if (!paused) showSettings_ = false;
 }
 
-void Client::queuePointer(Vector2 design, bool down) {
-    engine_->input().queuePointer({design.x, kDesignH - design.y}, down);
-}
-
-void Client::pointerDown(int64_t id, Vector2 window, bool primary) {
-    Vector2 design = screenMap().toDesign(window);
-    if (primary) queuePointer(design, true);
-    if (paused_) return;
-    Hit hit = hitTest(widgets(), design);
-    Pointer p;
-    p.rect = hit.rect;
-    if (hit.joystick) {
-        p.joystick = Ref<Joystick>(hit.joystick);
-        Vector2 d = stickVector(hit.rect, design);
-        engine_->input().queueStick(hit.joystick->slot, d.x, d.y);
-        (hit.joystick->slot == Joystick::kLeft ? sentLeft_ : sentRight_) = d;
-    } else if (hit.pressable) {
-        p.held = Ref<GameObject>(hit.object);
-    }
-    pointers_[id] = p;
-}
-
-void Client::pointerMove(int64_t id, Vector2 window, bool primary) {
-    Vector2 design = screenMap().toDesign(window);
-    auto it = pointers_.find(id);
-    if (primary) queuePointer(design, it != pointers_.end());
-    if (it == pointers_.end()) return;
-    if (Joystick* j = it->second.joystick.get()) {
-        Vector2 d = stickVector(it->second.rect, design);
-        engine_->input().queueStick(j->slot, d.x, d.y);
-        (j->slot == Joystick::kLeft ? sentLeft_ : sentRight_) = d;
-    }
-}
-
-void Client::pointerUp(int64_t id, Vector2 window, bool primary) {
-    Vector2 design = screenMap().toDesign(window);
-    if (primary) queuePointer(design, false);
-    auto it = pointers_.find(id);
-    if (it == pointers_.end()) return;
-    Pointer p = it->second;
-    pointers_.erase(it);
-    if (Joystick* j = p.joystick.get()) {
-        engine_->input().queueStick(j->slot, 0, 0);
-        (j->slot == Joystick::kLeft ? sentLeft_ : sentRight_) = {0, 0};
-    }
-    // A button answers when it is let go over it, as on the phone.
-    if (GameObject* held = p.held.get()) {
-        Hit hit = hitTest(widgets(), design);
-        if (hit.object == held) press(*held);
-    }
-}
-
-void Client::press(GameObject& object) {
-    // A tap goes through the engine's input by name. Where another pressable widget of the same name
-    // comes first, a tap by name would reach that one, so this one is pressed directly, just before
-    // the next frame, as the event system would.
-    int sameName = 0;
-    bool first = true;
-    for (const Widget& w : widgets()) {
-        if (w.object->name() != object.name()) continue;
-        bool pressable = false;
-        for (auto& c : w.object->components()) {
-            if (auto* b = dynamic_cast<Button*>(c.get()); b && b->canBePressed()) pressable = true;
-            if (auto* t = dynamic_cast<Toggle*>(c.get()); t && t->canBePressed()) pressable = true;
-        }
-        if (!pressable) continue;
-        if (sameName == 0 && w.object != &object) first = false;
-        ++sameName;
-    }
-    if (first)
-        engine_->input().queueTap(object.name());
-    else
-        pendingPresses_.emplace_back(&object);
-}
-
-void Client::actionPressed(Action action) {
-    std::string_view name = actionButtonObject(action);
-    if (name.empty() || paused_) return;
-    // Only a button the screen shows can be pressed by its key.
-    for (const Widget& w : widgets())
-        if (w.object->name() == name)
-            if (auto* b = w.object->getComponent<Button>(); b && b->canBePressed()) {
-                press(*w.object);
-                return;
-            }
-}
-
-void Client::updateMoveStick() {
-    // A finger on the left stick wins over the keys and the controller.
-    for (auto& [id, p] : pointers_)
-        if (Joystick* j = p.joystick.get(); j && j->slot == Joystick::kLeft) return;
-    Vector2 keys{static_cast<float>(keysDown_[3]) - static_cast<float>(keysDown_[2]),
-                 static_cast<float>(keysDown_[0]) - static_cast<float>(keysDown_[1])};
-    float len = std::sqrt(keys.x * keys.x + keys.y * keys.y);
-    if (len > 1) keys /= len;
-    Vector2 left = (padLeft_.x != 0 || padLeft_.y != 0) ? padLeft_ : keys;
-    if (paused_) left = {0, 0};
-    if (left != sentLeft_) {
-        engine_->input().queueStick(Joystick::kLeft, left.x, left.y);
-        sentLeft_ = left;
-    }
-    bool rightHeld = false;
-    for (auto& [id, p] : pointers_)
-        if (Joystick* j = p.joystick.get(); j && j->slot == Joystick::kRight) rightHeld = true;
-    Vector2 right = paused_ ? Vector2{0, 0} : padRight_;
-    if (!rightHeld && right != sentRight_) {
-        engine_->input().queueStick(Joystick::kRight, right.x, right.y);
-        sentRight_ = right;
-    }
+void Client::actionDown(Action action, bool down) {
+    auto i = static_cast<size_t>(action);
+    if (i < 4)
+        router_->setMoveKey(static_cast<int>(i), down && !paused_);
+    else if (down && !paused_)
+        router_->pressAction(action);
 }
 
 float padAxis(Sint16 v) {
@@ -452,48 +332,46 @@ void Client::handleEvent(const SDL_Event& e) {
                 break;
             }
             if (sym == SDLK_ESCAPE) {
-                paused_ = !paused_;
-                if (!paused_) showSettings_ = false;
+                setPaused(!paused_);
                 break;
             }
             if (io.WantCaptureKeyboard) break;
-            if (auto a = bindings_.actionForKey(SDL_GetKeyName(sym))) {
-                if (static_cast<size_t>(*a) < 4)
-                    keysDown_[static_cast<size_t>(*a)] = true;
-                else
-                    actionPressed(*a);
-            }
+            if (auto a = bindings_.actionForKey(SDL_GetKeyName(sym))) actionDown(*a, true);
             break;
         }
-        case SDL_KEYUP: {
-            if (auto a = bindings_.actionForKey(SDL_GetKeyName(e.key.keysym.sym)); a && static_cast<size_t>(*a) < 4)
-                keysDown_[static_cast<size_t>(*a)] = false;
+        case SDL_KEYUP:
+            if (auto a = bindings_.actionForKey(SDL_GetKeyName(e.key.keysym.sym))) actionDown(*a, false);
             break;
-        }
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) router_->releaseAll();
+            break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || io.WantCaptureMouse) break;
-            pointerDown(-1, windowPoint(window_, static_cast<float>(e.button.x), static_cast<float>(e.button.y)), true);
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || io.WantCaptureMouse ||
+                paused_)
+                break;
+            router_->pointerDown(-1, toDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), true);
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            pointerMove(-1, windowPoint(window_, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), true);
+            if (e.motion.which == SDL_TOUCH_MOUSEID || paused_) break;
+            router_->pointerMove(-1, toDesign(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), true);
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            pointerUp(-1, windowPoint(window_, static_cast<float>(e.button.x), static_cast<float>(e.button.y)), true);
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || paused_) break;
+            router_->pointerUp(-1, toDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), true);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
+            if (paused_) break;
             int w = 1, h = 1;
             SDL_GL_GetDrawableSize(window_, &w, &h);
-            Vector2 at{e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)};
+            Vector2 at = screenMap().toDesign({e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)});
             auto id = static_cast<int64_t>(e.tfinger.fingerId);
             // The first finger down is also the engine's pointer.
-            bool primary = pointers_.empty() || pointers_.begin()->first == id;
-            if (e.type == SDL_FINGERDOWN && !io.WantCaptureMouse) pointerDown(id, at, primary);
-            if (e.type == SDL_FINGERMOTION) pointerMove(id, at, primary);
-            if (e.type == SDL_FINGERUP) pointerUp(id, at, primary);
+            bool primary = router_->isPrimary(id);
+            if (e.type == SDL_FINGERDOWN && !io.WantCaptureMouse) router_->pointerDown(id, at, primary);
+            if (e.type == SDL_FINGERMOTION) router_->pointerMove(id, at, primary);
+            if (e.type == SDL_FINGERUP) router_->pointerUp(id, at, primary);
             break;
         }
         case SDL_CONTROLLERDEVICEADDED:
@@ -501,6 +379,7 @@ void Client::handleEvent(const SDL_Event& e) {
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
             padLeft_ = padRight_ = {0, 0};
+            router_->setPadSticks(padLeft_, padRight_);
             break;
         case SDL_CONTROLLERAXISMOTION: {
             float v = padAxis(e.caxis.value);
@@ -511,6 +390,7 @@ void Client::handleEvent(const SDL_Event& e) {
                 case SDL_CONTROLLER_AXIS_RIGHTY: padRight_.y = -v; break;
                 default: break;
             }
+            if (!paused_) router_->setPadSticks(padLeft_, padRight_);
             break;
         }
         case SDL_CONTROLLERBUTTONDOWN: {
@@ -524,22 +404,16 @@ void Client::handleEvent(const SDL_Event& e) {
                 break;
             }
             if (button == SDL_CONTROLLER_BUTTON_START) {
-                paused_ = !paused_;
+                setPaused(!paused_);
                 break;
             }
-            if (auto a = bindings_.actionForButton(name)) {
-                if (static_cast<size_t>(*a) < 4)
-                    keysDown_[static_cast<size_t>(*a)] = true;
-                else
-                    actionPressed(*a);
-            }
+            if (auto a = bindings_.actionForButton(name)) actionDown(*a, true);
             break;
         }
         case SDL_CONTROLLERBUTTONUP: {
             const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
             if (!name) break;
-            if (auto a = bindings_.actionForButton(name); a && static_cast<size_t>(*a) < 4)
-                keysDown_[static_cast<size_t>(*a)] = false;
+            if (auto a = bindings_.actionForButton(name)) actionDown(*a, false);
             break;
         }
         default: break;
@@ -553,23 +427,7 @@ void Client::step() {
         scriptStep();
         return;
     }
-    updateMoveStick();
-    for (auto& ref : pendingPresses_) {
-        GameObject* go = ref.get();
-        if (!go || !go->activeInHierarchy()) continue;
-        engine_->input().setSelectedGameObject(go);
-        for (auto& c : go->components()) {
-            if (auto* b = dynamic_cast<Button*>(c.get()); b && b->canBePressed()) {
-                b->click();
-                break;
-            }
-            if (auto* t = dynamic_cast<Toggle*>(c.get()); t && t->canBePressed()) {
-                t->press();
-                break;
-            }
-        }
-    }
-    pendingPresses_.clear();
+    router_->beforeFrame();
     engine_->tick(kStep);
 }
 
@@ -638,10 +496,7 @@ void Client::drawFrame() {
     world_->draw(*engine_, gameCamera(), vp);
     glDisable(GL_SCISSOR_TEST);
 
-    const GameObject* held = nullptr;
-    for (auto& [id, p] : pointers_)
-        if (p.held) held = p.held.get();
-    screen_->draw(*engine_, widgets(), map, held);
+    screen_->draw(*engine_, router_->widgets(), map, router_->held());
     if (showOverlay_) drawOverlay();
     if (paused_) drawPause();
     if (showSettings_) drawSettings();
@@ -708,7 +563,7 @@ void Client::drawPause() {
     ImGui::SetNextWindowSize(ImVec2(260, 0));
     ImGui::Begin("Paused", nullptr, ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove);
     ImVec2 full(-1, 0);
-    if (ImGui::Button("Resume", full)) paused_ = false;
+    if (ImGui::Button("Resume", full)) setPaused(false);
     // Saving is the battle screen's own save button; other screens have nothing to save.
     bool canSave = Handlers::has("PlayerActionController.saveClick") &&
                    engine_->firstComponentOfType("PlayerActionController") != nullptr;
