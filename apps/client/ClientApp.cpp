@@ -195,7 +195,7 @@ bool Client::openWindow(std::string& error) {
     }
     SDL_GL_MakeCurrent(window_, gl_);
     // Screenshots and measurements run as fast as they can; play waits for the screen.
-    SDL_GL_SetSwapInterval(options_.screenshot.empty() && options_.measureFrames == 0 ? 1 : 0);
+    SDL_GL_SetSwapInterval(options_.screenshot.empty() && options_.measureFrames < 0 ? 1 : 0);
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;
@@ -220,9 +220,12 @@ void Client::loadFonts() {
     if (std::filesystem::exists(regular, ec)) {
         ImFontConfig cfg;
         cfg.OversampleH = 1;
-        io.Fonts->AddFontFromFileTTF(regular.c_str(), 16, &cfg);
-        fonts_.regular = io.Fonts->AddFontFromFileTTF(regular.c_str(), 48, &cfg);
-        if (std::filesystem::exists(bold, ec)) fonts_.bold = io.Fonts->AddFontFromFileTTF(bold.c_str(), 48, &cfg);
+        // Latin, general punctuation (quotes, dashes) and arrows: what the language table uses.
+        static const ImWchar ranges[] = {0x0020, 0x00FF, 0x2000, 0x206F, 0x2190, 0x21FF, 0};
+        io.Fonts->AddFontFromFileTTF(regular.c_str(), 16, &cfg, ranges);
+        fonts_.regular = io.Fonts->AddFontFromFileTTF(regular.c_str(), 48, &cfg, ranges);
+        if (std::filesystem::exists(bold, ec))
+            fonts_.bold = io.Fonts->AddFontFromFileTTF(bold.c_str(), 48, &cfg, ranges);
     } else {
         std::cerr << "vardenhall-client: " << regular << " is missing (fonts-dejavu-core); using the built-in font\n";
         io.Fonts->AddFontDefault();
@@ -726,7 +729,8 @@ int Client::run() {
     if (!synth_.open(error)) std::cerr << "vardenhall-client: no sound device (" << error << "); playing in silence\n";
 
     bootGame();
-    bool batch = !options_.screenshot.empty() || options_.measureFrames > 0;
+    bool batch = !options_.screenshot.empty() || options_.measureFrames >= 0;
+    const int toMeasure = std::max(0, options_.measureFrames);
     if (batch && !script_.empty()) {
         // As fast as the runner: the script runs through, then the frame after it is drawn.
         ConsoleStatus s = console_->run(script_);
@@ -766,7 +770,7 @@ int Client::run() {
         playTones();
         auto drawStart = Clock::now();
         drawFrame();
-        if (batch && measured >= options_.measureFrames) {
+        if (batch && measured >= toMeasure) {
             glFinish();
             if (!options_.screenshot.empty() && !writeScreenshot(options_.screenshot, error)) {
                 std::cerr << "vardenhall-client: " << error << '\n';
@@ -784,7 +788,7 @@ int Client::run() {
             if (!batch && frameMs_.size() > 120) frameMs_.pop_front(), tickMs_.pop_front(), drawMs_.pop_front();
         }
         if (batch) {
-            if (measured >= options_.measureFrames) break;
+            if (measured >= toMeasure) break;
             ++measured;
         }
     }

@@ -18,7 +18,7 @@ struct ClientOptions {
     uint32_t seed = 1;
     int width = 1280, height = 720;
     bool fullscreen = false;
-    int measureFrames = 0; // frames drawn and timed after the script (then the client exits)
+    int measureFrames = -1; // frames drawn and timed after the script, then a report and exit; -1: none
     bool verbose = false;
 };
 

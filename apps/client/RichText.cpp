@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <utility>
 
 namespace vh::client {
@@ -55,6 +56,37 @@ bool parseColor(std::string_view text, Color& out) {
             return true;
         }
     return false;
+}
+
+std::string foldFullWidth(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        auto b = static_cast<unsigned char>(text[i]);
+        // Every code point folded here is three bytes long in UTF-8 (U+3000..U+FFFF).
+        if (b == 0xE3 || b == 0xEF) {
+            if (i + 2 < text.size()) {
+                uint32_t cp = ((b & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
+                              (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
+                char folded = 0;
+                if (cp >= 0xFF01 && cp <= 0xFF5E)
+                    folded = static_cast<char>(cp - 0xFEE0);
+                else if (cp == 0x3000)
+                    folded = ' ';
+                else if (cp == 0x3010)
+                    folded = '[';
+                else if (cp == 0x3011)
+                    folded = ']';
+                if (folded) {
+                    out += folded;
+                    i += 2;
+                    continue;
+                }
+            }
+        }
+        out += text[i];
+    }
+    return out;
 }
 
 std::vector<TextRun> parseRichText(std::string_view text, Color color, bool bold) {

@@ -21,4 +21,8 @@ std::vector<TextRun> parseRichText(std::string_view text, Color color, bool bold
 // grey, gray, orange); false for anything else.
 bool parseColor(std::string_view text, Color& out);
 
+// The language table writes some punctuation in its full-width forms ("：", "【", "】"), which
+// DejaVu does not carry; they are drawn as their ASCII look-alikes.
+std::string foldFullWidth(std::string_view text);
+
 } // namespace vh::client

@@ -58,7 +58,7 @@ void ScreenRenderer::drawText(ImDrawList& list, const Rect& rect, std::string_vi
     if (px < 1) return;
     // Words in their runs, so a line can break between them and keep each run's colour.
     std::vector<Token> tokens;
-    for (TextRun& run : parseRichText(text, color, bold)) {
+    for (TextRun& run : parseRichText(foldFullWidth(text), color, bold)) {
         size_t i = 0;
         while (i < run.text.size()) {
             if (run.text[i] == '\n') {

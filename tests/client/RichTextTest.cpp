@@ -54,3 +54,10 @@ TEST(RichText, ColoursReadHexWithAlphaAndNamesOnly) {
     EXPECT_FALSE(parseColor("#gg0000", c));
     EXPECT_FALSE(parseColor("purplish", c));
 }
+
+TEST(RichText, FullWidthPunctuationIsDrawnAsItsAsciiLookAlike) {
+    EXPECT_EQ(foldFullWidth("Night Town\xEF\xBC\x9AThat Day"), "Night Town:That Day");
+    EXPECT_EQ(foldFullWidth("\xE3\x80\x90" "Boss\xE3\x80\x91\xE3\x80\x80x"), "[Boss] x");
+    // Other characters, and a sequence cut short, pass through untouched.
+    EXPECT_EQ(foldFullWidth("\xE2\x86\x92 \xC3\x97 \xE4\xB8\x80 \xEF\xBC"), "\xE2\x86\x92 \xC3\x97 \xE4\xB8\x80 \xEF\xBC");
+}
