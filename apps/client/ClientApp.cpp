@@ -91,6 +91,10 @@ private:
     void drawPause();
     void drawSettings();
     void saveSettings();
+    void showNotice(std::string text) {
+        notice_ = std::move(text);
+        noticeUntil_ = Clock::now() + std::chrono::seconds(8);
+    }
     bool writeScreenshot(const std::string& path, std::string& error);
     void printReport();
 
@@ -120,6 +124,7 @@ private:
     std::filesystem::path bindingsPath_;
     Bindings bindings_ = Bindings::defaults();
     std::string notice_;
+    Clock::time_point noticeUntil_{};
     Rebind rebind_;
 
     std::unique_ptr<InputRouter> router_;
@@ -503,6 +508,7 @@ void Client::drawFrame() {
     if (showOverlay_) drawOverlay();
     if (paused_) drawPause();
     if (showSettings_) drawSettings();
+    if (!notice_.empty() && Clock::now() > noticeUntil_) notice_.clear();
     if (!notice_.empty()) {
         ImGui::GetForegroundDrawList()->AddText(ImVec2(map.offsetX + 8, map.offsetY + map.scale * kDesignH - 24),
                                                 IM_COL32(255, 220, 120, 255), notice_.c_str());
@@ -573,7 +579,7 @@ void Client::drawPause() {
     if (!canSave) ImGui::BeginDisabled();
     if (ImGui::Button("Save", full)) {
         Handlers::invoke("PlayerActionController.saveClick");
-        notice_ = "saved";
+        showNotice("saved");
     }
     if (!canSave) ImGui::EndDisabled();
     if (ImGui::Button("Settings", full)) showSettings_ = true;
@@ -632,7 +638,7 @@ void Client::drawSettings() {
 void Client::saveSettings() {
     std::string error;
     if (!saveBindings(bindingsPath_, bindings_, error)) {
-        notice_ = error;
+        showNotice(error);
         std::cerr << "vardenhall-client: " << error << '\n';
     }
 }
@@ -722,7 +728,7 @@ int Client::run() {
     bindings_ = loaded.bindings;
     if (!loaded.problem.empty()) {
         std::cerr << "vardenhall-client: " << loaded.problem << '\n';
-        notice_ = loaded.problem;
+        showNotice(loaded.problem);
     }
     synth_.volume = bindings_.volume;
     synth_.mute = bindings_.mute;
