@@ -7,6 +7,7 @@
 #include "content/SaveFiles.h"
 #include "content/StringUtil.h"
 #include "content/WelcomeAction.h"
+#include "platform/Animator.h"
 #include "platform/ConsolePaths.h"
 #include "state/BattleCache.h"
 
@@ -98,12 +99,19 @@ void items(const char* path, Dictionary<int32_t, LoadItemVO>& field,
 }
 
 // Fighter records by id; a write changes registered records only.
-void fighters(const char* path, Dictionary<int32_t, HeroBaseVO>& field) {
+// Fighters by id; those with a live model also show where they stand.
+void fighters(const char* path, Dictionary<int32_t, HeroBaseVO>& field, Dictionary<int32_t, Ref<Animator>>& models) {
     ConsolePaths::add(
         path,
-        [&field] {
+        [&field, &models] {
             Json out = Json::object();
-            field.forEach([&](int32_t id, const HeroBaseVO& r) { out[std::to_string(id)] = r; });
+            field.forEach([&](int32_t id, const HeroBaseVO& r) {
+                Json& entry = out[std::to_string(id)] = r;
+                if (const Ref<Animator>* a = models.find(id); a && *a) {
+                    Vector3 p = (*a)->transform().position();
+                    entry["position"] = {p.x, p.y, p.z};
+                }
+            });
             return out;
         },
         [&field](const Json& j) {
@@ -202,8 +210,8 @@ void registerState() {
             from_json(j, record);
             BattleCache::player = std::move(record);
         });
-    fighters("enemies", BattleCache::enemiesDic);
-    fighters("guards", BattleCache::guardDic);
+    fighters("enemies", BattleCache::enemiesDic, BattleCache::enemiesAnimator);
+    fighters("guards", BattleCache::guardDic, BattleCache::guardAnimator);
     ConsolePaths::add("buffGain", [] { return mapJson(BattleCache::buffGain); });
     ConsolePaths::add("refreshTimePot_list", [] { return mapJson(BattleCache::refreshTimePot_list); });
     ConsolePaths::add("reservedItems_list", [] { return mapJson(BattleCache::reservedItems_list); });

@@ -9,6 +9,7 @@ namespace {
 struct Entry {
     ConsolePaths::Getter get;
     ConsolePaths::Setter set;
+    ConsolePaths::Lookup lookup;
 };
 
 std::map<std::string, Entry, std::less<>>& registry() {
@@ -22,15 +23,16 @@ struct Resolved {
     std::vector<std::string> rest; // segments below the prefix
 };
 
+// Segments are separated by dots; "\\." is a dot inside a segment (object names carry dots).
 std::vector<std::string> split(std::string_view s) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t dot = s.find('.', start);
-        out.emplace_back(
-            s.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
-        if (dot == std::string_view::npos) break;
-        start = dot + 1;
+    std::vector<std::string> out(1);
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == '.')
+            out.back() += s[++i];
+        else if (s[i] == '.')
+            out.emplace_back();
+        else
+            out.back() += s[i];
     }
     return out;
 }
@@ -86,7 +88,12 @@ bool sameKind(const Json& a, const Json& b) {
 } // namespace
 
 void ConsolePaths::add(std::string path, Getter get, Setter set) {
-    registry()[std::move(path)] = {std::move(get), std::move(set)};
+    registry()[std::move(path)] = {std::move(get), std::move(set), nullptr};
+}
+
+void ConsolePaths::addLookup(std::string path, Lookup lookup) {
+    Lookup shared = std::move(lookup);
+    registry()[std::move(path)] = {[shared] { return shared({}); }, nullptr, shared};
 }
 
 void ConsolePaths::remove(std::string_view path) {
@@ -103,6 +110,15 @@ std::vector<std::string> ConsolePaths::paths() {
 
 Json ConsolePaths::get(std::string_view path) {
     Resolved r = resolve(path);
+    if (r.entry->lookup) {
+        try {
+            return r.entry->lookup(r.rest);
+        } catch (const ConsolePathError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw ConsolePathError("reading " + std::string(path) + " failed: " + e.what());
+        }
+    }
     Json value = callGetter(r);
     Json* node = &value;
     for (auto& seg : r.rest)

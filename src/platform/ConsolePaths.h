@@ -3,7 +3,8 @@
 // registers each path, or a prefix, with a getter returning JSON and, if writable, a setter taking
 // JSON. A prefix answers deeper paths by descending into its JSON: with "player" registered,
 // "player.valueHP" reads the field valueHP of the player's JSON, and writing it hands the whole
-// record, with that field changed, to the setter. Numeric segments index arrays ("mission.0").
+// record, with that field changed, to the setter. Numeric segments index arrays ("mission.0"); a
+// segment keeps a dot written as "\." ("named.Player_magic-4_0\.15_1").
 // The longest registered prefix wins, so a path registered on its own overrides its parent's.
 #include "platform/JsonUtility.h"
 
@@ -27,8 +28,13 @@ public:
     // Throws (any std::exception) to reject a value; the message reaches the script's author.
     using Setter = std::function<void(const Json&)>;
 
+    // Answers every path below it itself, from the segments below the prefix (none for the prefix
+    // itself); read-only. For values keyed by data, where a missing key is an answer too.
+    using Lookup = std::function<Json(const std::vector<std::string>& rest)>;
+
     // Registers or replaces a path. Without a setter the path is read-only.
     static void add(std::string path, Getter get, Setter set = nullptr);
+    static void addLookup(std::string path, Lookup lookup);
     static void remove(std::string_view path);
     // Registered paths, sorted.
     static std::vector<std::string> paths();

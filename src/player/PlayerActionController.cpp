@@ -6,14 +6,34 @@
 #include "content/MapController.h"
 #include "content/MissionController.h"
 #include "content/PlayerSelectController.h"
+#include "content/StringUtil.h"
+#include "effects/AutoAttackTrick.h"
+#include "effects/CommonParticleUtil.h"
+#include "effects/DragonKnight.h"
+#include "effects/FireShootChanneling.h"
+#include "effects/ReduceDefenceTrick.h"
+#include "effects/StalkerFireInHole.h"
+#include "effects/StalkerSwordAssemble.h"
 #include "items/WeaponAssemblyUtil.h"
+#include "platform/BoxCollider.h"
 #include "platform/Debug.h"
 #include "platform/SceneManager.h"
+#include "platform/SkinnedMeshRenderer.h"
 #include "platform/Time.h"
+#include "player/DragonKnightMoveController.h"
 #include "player/PlayerMoveController.h"
 #include "player/SkillUpdate.h"
+#include "state/AddPhysicalOffenseTimesDamage.h"
 #include "state/BattleCache.h"
+#include "state/BloodSword.h"
+#include "state/BuffCheck.h"
+#include "state/CrushMove.h"
 #include "state/HPMPLineUtil.h"
+#include "state/ProtectSheild.h"
+#include "state/StealHealth.h"
+#include "world/ProduceEnemiesUitl.h"
+
+#include <fmt/format.h>
 
 #include <functional>
 #include <string>
@@ -26,6 +46,77 @@ namespace {
 
 constexpr int32_t kWizard = 2;
 constexpr int32_t kStalker = 3;
+constexpr int32_t kDragonRecord = 2;
+
+constexpr const char* kAttackState = "arthur_attack_01";
+constexpr const char* kSheildState = "arthur_active_01";
+constexpr const char* kCostState = "arthur_passive_01";
+constexpr const char* kRollState = "arthur_roll_01";
+
+// A learned skill as the action buttons read it: no entry, an entry that adds nothing (it does not
+// split into a gift and a level), or a gift 1..3 at a level.
+struct Learned {
+    enum Kind { None, Inert, Gift } kind = None;
+    int32_t gift = 0;
+    int32_t lv = 0;
+};
+
+Learned learned(int32_t skill) {
+    const std::string* entry = BattleCache::skillLv.find(skill);
+    if (!entry) return {};
+    std::vector<std::string_view> parts = StringUtil::split(*entry, ':');
+    if (parts.size() < 2) return {Learned::Inert};
+    std::optional<int32_t> lv = StringUtil::parseInt(parts[1]);
+    if (!lv) return {Learned::Inert};
+    if (parts[0] == "1" || parts[0] == "2" || parts[0] == "3")
+        return {Learned::Gift, parts[0][0] - '0', *lv};
+    return {Learned::Inert};
+}
+
+// The gift column of a handler's table: 0 when nothing is learned, 1..3 for a gift, -1 for an entry
+// that adds no gift effect.
+int32_t column(const Learned& l) {
+    return l.kind == Learned::None ? 0 : l.kind == Learned::Gift ? l.gift : -1;
+}
+
+float times(float factor, int32_t lv) {
+    return factor * static_cast<float>(lv);
+}
+
+// A damage factor as a spell's name carries it: single precision, up to 7 significant digits.
+std::string factorText(float f) {
+    return fmt::format("{:.7g}", f);
+}
+
+template <class T> T* addBuff(Transform* hero, float rate, float seconds) {
+    T* buff = hero->gameObject().addComponent<T>();
+    buff->active_rate = rate;
+    buff->sustainability_time = seconds;
+    return buff;
+}
+
+void addStealHealth(Transform* hero, float rate, float seconds) {
+    addBuff<StealHealth>(hero, 1, seconds)->steal_health_rate = rate;
+}
+
+void addOffenseTimes(Transform* hero, float rate, float times, float seconds) {
+    addBuff<AddPhysicalOffenseTimesDamage>(hero, rate, seconds)->add_physical_offense_times = times;
+}
+
+GameObject* findDescendant(GameObject& root, std::string_view name) {
+    GameObject* found = nullptr;
+    std::function<bool(GameObject&)> walk = [&](GameObject& go) {
+        if (go.name() == name) {
+            found = &go;
+            return true;
+        }
+        for (Transform* child : go.transform().children())
+            if (walk(child->gameObject())) return true;
+        return false;
+    };
+    walk(root);
+    return found;
+}
 
 bool shown(const Ref<GameObject>& go) {
     return go && go->activeSelf();
@@ -126,6 +217,8 @@ void PlayerActionController::setPlayerModule(bool isFromDragon) {
             sword = &go;
             move->swordObject = &go;
             haveSword = true;
+            // The stalker's spent sword charges come back through it.
+            if (PlayerSelectController::roleId == kStalker) go.addComponent<StalkerSwordAssemble>();
         } else if (name == "Sheild") {
             move->sheildObject = &go;
             haveSheild = true;
@@ -210,6 +303,10 @@ void PlayerActionController::update() {
         }
     }
 
+    if (Transform* h = hero();
+        h && h->gameObject().getComponent<DragonKnightMoveController>() && !BuffCheck::dragonKnightCheck(h))
+        dragonTransformKnight();
+
     const std::string diamonds = std::to_string(BattleCache::diamond);
     if (Text* t = diamond_text.get(); t && t->text != diamonds) t->text = diamonds;
     const std::string stones = std::to_string(BattleCache::stone);
@@ -283,6 +380,295 @@ void PlayerActionController::drawMiniMap() {
     MapController::drawMiniMap(miniMap ? &miniMap->transform() : nullptr,
                                miniMapTarget ? &miniMapTarget->transform() : nullptr, p.x, p.y, p.z,
                                heroYaw(*h));
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Action buttons
+
+bool PlayerActionController::actionAllowed() const {
+    return BattleCache::player.valueHP > 0 && !(PlayerMoveController::hitedStunnedTime > 0) && hero();
+}
+
+// A second press while the same move is still in its first play is swallowed, at no cost.
+bool PlayerActionController::animationGate(const char* state) {
+    Animator* anim = animator.get();
+    if (!anim) return true;
+    AnimatorStateInfo now = anim->getCurrentAnimatorStateInfo(0);
+    if (now.isName(state) && now.normalizedTime <= 1) return false;
+    anim->play(state, 0, 0);
+    return true;
+}
+
+void PlayerActionController::attackClick() {
+    if (!actionAllowed()) return;
+    Transform* h = hero();
+    BuffCheck::fireShootChannelingCheckAndDestory(h);
+    if (!animationGate(kAttackState)) return;
+    Transform* blade = sword ? &sword->transform() : nullptr;
+    switch (PlayerSelectController::roleId) {
+    case kStalker:
+        if (BuffCheck::swordDanceCheck(h))
+            CommonParticleUtil::produceSwordDanceParticle(blade, 1.5f);
+        else
+            CommonParticleUtil::produceStalkerAttackParticle(blade, 1);
+        break;
+    case kWizard: {
+        const std::string* entry = BattleCache::skillLv.find(1);
+        if (entry && entry->starts_with("3:"))
+            CommonParticleUtil::produceWizardMeleeAttackParticle(h, 0.6f);
+        else
+            CommonParticleUtil::produceWizardAttackParticle(h, 1);
+        break;
+    }
+    default:
+        // The knight's sword and shield colliders hit while the swing plays.
+        if (BuffCheck::dragonKnightCheck(h)) CommonParticleUtil::produceDragonKnightAttackParticle(h, 1);
+        break;
+    }
+}
+
+void PlayerActionController::sheildClick() {
+    if (!actionAllowed() || sheildColddown != -1 || BattleCache::player.valueMP < kSheildCost) return;
+    Transform* h = hero();
+    BuffCheck::fireShootChannelingCheckAndDestory(h);
+    if (!animationGate(kSheildState)) return;
+    h->gameObject().addComponent<ProtectSheild>()->protectShield = protectSheild;
+    if (!sheildGift(h)) return;
+    BattleCache::magicRecovery(1, -kSheildCost);
+    sheildColddown = kSheildLimit;
+}
+
+bool PlayerActionController::sheildGift(Transform* h) {
+    const Learned l = learned(1);
+    const int32_t col = column(l);
+    Transform* blade = sword ? &sword->transform() : nullptr;
+    switch (PlayerSelectController::roleId) {
+    case kWizard:
+        if (col == 0) CommonParticleUtil::produceWyrmflameParticle(1, 0.2f, h, "Magic fire pro red", 1.5f);
+        if (col == 1) CommonParticleUtil::produceWyrmflameParticle(l.lv, 0.2f, h, "Magic fire pro red", 1.5f);
+        if (col == 2) CommonParticleUtil::produceWyrmflameParticle(l.lv, 0.1f, h, "Magic fire pro blue", 1.5f);
+        // Gift 3 changes the basic attack instead.
+        return true;
+    case kStalker:
+        if (col == 0) return CommonParticleUtil::produceStalkerWindSwordParticle(1, blade, 1.5f);
+        if (col == 1) return CommonParticleUtil::produceStalkerWindSwordParticle(l.lv, blade, 1.5f);
+        if (col == 2) {
+            if (!CommonParticleUtil::produceStalkerAttackParticle(blade, 0.8f)) return false;
+            addOffenseTimes(h, 1, times(0.2f, l.lv), 1);
+            return true;
+        }
+        if (col == 3) return CommonParticleUtil::produceStalkerEmberSwordParticle(l.lv, blade, 15);
+        return true;
+    default:
+        if (col == 0) CommonParticleUtil::produceDragonBreath(h, 0.1f);
+        if (col == 1) addStealHealth(h, times(0.1f, l.lv), 2);
+        if (col == 2) addOffenseTimes(h, 1, times(0.1f, l.lv), 2);
+        if (col == 3) CommonParticleUtil::produceDragonBreath(h, times(0.1f, l.lv));
+        return true;
+    }
+}
+
+void PlayerActionController::crushClick() {
+    if (!actionAllowed() || crushColddown != -1) return;
+    Transform* h = hero();
+    BuffCheck::fireShootChannelingCheckAndDestory(h);
+    crushColddown = kCrushLimit;
+    if (PlayerSelectController::roleId == kWizard)
+        if (Animator* anim = animator.get()) anim->play(kRollState, 0, 0);
+    h->gameObject().addComponent<CrushMove>();
+    addStealHealth(h, 0.1f, 2);
+}
+
+void PlayerActionController::costClick() {
+    if (!actionAllowed() || bloodColddown != -1 || BattleCache::player.valueMP < kBloodCost) return;
+    Transform* h = hero();
+    BuffCheck::fireShootChannelingCheckAndDestory(h);
+    if (!animationGate(kCostState)) return;
+    auto* blood = h->gameObject().addComponent<BloodSword>();
+    blood->swordTransform = sword ? &sword->transform() : nullptr;
+    if (!costGift(h, *blood)) return;
+    BattleCache::magicRecovery(1, -kBloodCost);
+    bloodColddown = kBloodLimit;
+}
+
+bool PlayerActionController::costGift(Transform* h, BloodSword& blood) {
+    const Learned l = learned(3);
+    const int32_t col = column(l);
+    if (col == 3) {
+        blood.magicGainFactor = 1 + times(0.1f, l.lv);
+        return true;
+    }
+    Transform* blade = sword ? &sword->transform() : nullptr;
+    switch (PlayerSelectController::roleId) {
+    case kWizard: {
+        if (col < 0) return true;
+        const float f = col == 0 ? 0.05f : times(0.05f, l.lv);
+        const char* path = col == 1 ? "Magic fire 0" : "Magic fire 1";
+        CommonParticleUtil::produceIceTrickParticle("Player_magic-4_" + factorText(f) + "_1", h, path, 5);
+        return true;
+    }
+    case kStalker:
+        if (col == 0) CommonParticleUtil::produceSwordDanceBuff(1, h, blade);
+        if (col == 1) return CommonParticleUtil::produceStalkerThunderSwordParticle(l.lv, blade, 15);
+        if (col == 2) CommonParticleUtil::produceSwordDanceBuff(l.lv, h, blade);
+        return true;
+    default:
+        if (col == 0) getAurthorShadow(1);
+        if (col == 1) getAurthorShadow(l.lv);
+        if (col == 2) produceMagicCircle(l.lv);
+        return true;
+    }
+}
+
+void PlayerActionController::produceMagicCircle(int32_t giftLv) {
+    Transform* h = hero();
+    const GameObject* tmpl = EnemyTextModuleCache::getCommonModuleByPath("Prefabs/Decal/Bloom03");
+    if (!h || !tmpl) return;
+    GameObject* circle = Object::instantiate(*tmpl);
+    circle->setName("Skill_2_rdArmor_trick");
+    circle->transform().setLocalScale({10, 10, 2});
+    circle->transform().setLocalRotation(Quat::euler(90, 0, 0));
+    Vector3 at = h->position();
+    circle->transform().setPosition({at.x, 1.5f, at.z});
+    auto* box = circle->addComponent<BoxCollider>();
+    box->size = {1, 1, 1};
+    box->center = {0, 0, 0};
+    box->isTrigger = true;
+    auto* trick = circle->addComponent<ReduceDefenceTrick>();
+    trick->reduce_defence_value = 30 * giftLv;
+    trick->expireTime = 10;
+    circle->transform().setParent(h->parent());
+}
+
+void PlayerActionController::getAurthorShadow(int32_t giftLv) {
+    Transform* h = hero();
+    const GameObject* tmpl =
+        EnemyTextModuleCache::getCommonModuleByPath("Prefabs/PrefabPlayer/prefaps/arthur_01");
+    if (!h || !tmpl) return;
+    GameObject* shadow = Object::instantiate(*tmpl);
+    shadow->setName("Skill_3_attack_trick");
+    shadow->transform().setLocalRotation(h->localRotation());
+    Vector3 at = h->position();
+    shadow->transform().setPosition({at.x, 0.2f, at.z});
+    // The illusion can neither be hit nor pushed, and shows as a bare silhouette.
+    if (auto* own = shadow->getComponent<BoxCollider>()) own->setEnabled(false);
+    std::vector<SkinnedMeshRenderer*> meshes = shadow->getComponentsInChildren<SkinnedMeshRenderer>(true);
+    if (!meshes.empty()) meshes.front()->material.setTexture("_MainTex", nullptr);
+    auto* box = shadow->addComponent<BoxCollider>();
+    box->size = {2.5f, 3, 3.5f};
+    box->center = {0, 1.5f, 0.8f};
+    box->isTrigger = true;
+    auto* trick = shadow->addComponent<AutoAttackTrick>();
+    trick->expireTime = 5 * static_cast<float>(giftLv) + 10;
+    trick->illusionAni = shadow->getComponent<Animator>();
+    shadow->transform().setParent(h->parent());
+}
+
+void PlayerActionController::recoveryClick() {
+    if (!actionAllowed() || recoveryColddown != -1) return;
+    Transform* h = hero();
+    BuffCheck::fireShootChannelingCheckAndDestory(h);
+    recoveryTime = 10;
+    recoveryColddown = kRecoveryLimit;
+    recoveryGift(h);
+    // The dragon may have replaced the knight meanwhile.
+    CommonParticleUtil::produceRecoveryParticle(hero(), 1, 10);
+}
+
+void PlayerActionController::recoveryGift(Transform* h) {
+    const Learned l = learned(4);
+    const int32_t col = column(l);
+    // An entry that adds nothing keeps both heal amounts as they are.
+    if (col < 0) return;
+    const int32_t role = PlayerSelectController::roleId;
+    if (role == 1 && col == 1) {
+        const float share = (1 + times(0.1f, l.lv)) * 0.1f;
+        recoveryOutBattle = recoveryInBattle =
+            static_cast<int32_t>(share * static_cast<float>(BattleCache::player.limitHP));
+        return;
+    }
+    setRecoveryValDefault();
+    Transform* blade = sword ? &sword->transform() : nullptr;
+    switch (role) {
+    case kWizard:
+        if (col == 0) CommonParticleUtil::produceIceExplosion(0.2f, h, 10);
+        if (col == 1) {
+            CommonParticleUtil::produceFireShootParticle(h, 1, 10,
+                                                         "Player_magic-1_" + factorText(times(0.3f, l.lv)) + "_1");
+            auto* channel = h->gameObject().addComponent<FireShootChanneling>();
+            channel->channeling_time = 10;
+            channel->canvasTr = transform().parent();
+        }
+        if (col == 2) CommonParticleUtil::produceIceExplosion(times(0.2f, l.lv), h, 10);
+        if (col == 3) CommonParticleUtil::produceMagicSheildParticle(l.lv, h, 12);
+        return;
+    case kStalker:
+        if (col == 0 || col == 1) {
+            auto* launch = h->gameObject().addComponent<StalkerFireInHole>();
+            launch->swordTransform = blade;
+            launch->swordActiveTime = 0.8f;
+            addOffenseTimes(h, 0.5f, col == 0 ? 0.2f : times(0.2f, l.lv), 2.2f);
+        }
+        if (col == 2) CommonParticleUtil::produceStalkerRefreshSwordParticle(l.lv, blade);
+        if (col == 3) CommonParticleUtil::produceStalkerFinalEmberSwordParticle(l.lv, blade, 12);
+        return;
+    default:
+        if ((col == 0 || col == 2) && !BuffCheck::dragonKnightCheck(h)) knightTransformDragon(col == 0 ? 1 : l.lv);
+        if (col == 3) ProduceEnemiesUitl::produceGuard(h, l.lv, BattleCache::player.magicalOffense);
+        return;
+    }
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Dragon form
+
+void PlayerActionController::knightTransformDragon(int32_t skillLv) {
+    std::optional<HeroBaseVO> record = EnemyTextModuleCache::getEnemyTextById(kDragonRecord);
+    const GameObject* tmpl = record ? EnemyTextModuleCache::getEnemyModuleById(record->animator) : nullptr;
+    if (!tmpl) {
+        Debug::logError("no dragon model for the knight");
+        return;
+    }
+    storePlayerPose();
+    if (GameObject* knight = player.get()) Object::destroy(knight);
+
+    Transform* parent = transform().parent() ? transform().parent()->parent() : nullptr;
+    GameObject* dragon = Object::instantiate(*tmpl, parent);
+    dragon->setName("Player");
+    dragon->transform().setLocalScale({0.35f, 0.35f, 0.35f});
+    if (auto* box = dragon->getComponent<BoxCollider>()) {
+        box->size = {3, 10, 3};
+        box->center = {0, 5, 0};
+    }
+    player = dragon;
+    PlayerSelectController::player = &dragon->transform();
+
+    const float seconds = static_cast<float>(skillLv) + 10;
+    dragon->addComponent<DragonKnight>()->transform_time = seconds;
+    addOffenseTimes(&dragon->transform(), 0.5f, 0.5f, seconds);
+
+    if (!dragon->getComponent<DragonKnightMoveController>()) {
+        auto* move = dragon->addComponent<DragonKnightMoveController>();
+        move->leftController = leftController;
+        move->rightController = rightController;
+        move->playerExpLine = playerExpLine;
+        move->levelText = levelText;
+        move->buyBack = buyBack;
+        move->buyBackCountdown = buyBackCountdown;
+        sword = dragon;
+        GameObject* bubble = findDescendant(*dragon, "ProtectSheild");
+        protectSheild = bubble;
+        if (!bubble) protectSheild.reset();
+    }
+    restoreStoredPose(dragon->transform());
+    animator = dragon->getComponent<Animator>();
+}
+
+void PlayerActionController::dragonTransformKnight() {
+    storePlayerPose();
+    if (GameObject* dragon = player.get()) Object::destroy(dragon);
+    setPlayerModule(true);
+    if (GameObject* knight = player.get()) animator = knight->getComponent<Animator>();
 }
 
 // ----------------------------------------------------------------------------------------------------

@@ -12,6 +12,8 @@
 
 namespace vh {
 
+class BloodSword;
+
 class PlayerActionController : public Behaviour {
     VH_COMPONENT(PlayerActionController)
 public:
@@ -89,6 +91,18 @@ public:
 
     void setPlayer();
     void setPlayerModule(bool isFromDragon);
+    // The five action buttons: the basic attack and skills 1 to 4.
+    void attackClick();
+    void sheildClick();
+    void crushClick();
+    void costClick();
+    void recoveryClick();
+    // The knight's illusion (skill 3, gift 1) and magic circle (skill 3, gift 2).
+    void getAurthorShadow(int32_t giftLv);
+    void produceMagicCircle(int32_t giftLv);
+    // Swaps the knight's model for the dragon for skillLv + 10 seconds, and back.
+    void knightTransformDragon(int32_t skillLv);
+    void dragonTransformKnight();
     void setRecoveryValDefault();
     void miniMapBtnTextSwitch();
 
@@ -115,6 +129,12 @@ public:
     void update() override;
 
 private:
+    bool actionAllowed() const;
+    bool animationGate(const char* state);
+    // Skill 1's and skill 3's gift effects; false when a stalker's spawner found no sword charge.
+    bool sheildGift(Transform* hero);
+    bool costGift(Transform* hero, BloodSword& blood);
+    void recoveryGift(Transform* hero);
     void drawBars();
     void tickCooldown(float& colddown, float limit, Transform* overlay, Text* counter);
     void drawMap();

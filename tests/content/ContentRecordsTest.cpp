@@ -78,7 +78,7 @@ TEST_F(ContentRecordsTest, TheRecordsTheBossesLookForAreWhereTheyExpectThem) {
         EXPECT_TRUE(enemy(id).isBoss) << id;
     for (int32_t id : {27, 28, 29, 41, 42})
         EXPECT_FALSE(enemy(id).isBoss) << id;
-    EXPECT_EQ(enemy(22).name, "Lion Commander");
+    EXPECT_EQ(enemy(22).name, "Commander Lee");
 }
 
 TEST_F(ContentRecordsTest, ChaptersGetHarderStepByStep) {

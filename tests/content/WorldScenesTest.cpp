@@ -35,6 +35,8 @@ const char* const kScenes[] = {"Scene_1",           "Scene_2",          "Scene_3
 // A handler whose whole type comes with a later issue: no handler of that type exists yet.
 bool laterHandler(std::string_view method) {
     std::string type(method.substr(0, method.find('.') + 1));
+    // The battle screen and the skill tree are whole: every handler they bind must resolve.
+    if (type == "PlayerActionController." || type == "SkillAction.") return false;
     auto names = Handlers::names();
     return std::none_of(names.begin(), names.end(),
                         [&](const std::string& n) { return n.starts_with(type); });

@@ -19,6 +19,7 @@
 #include "platform/Rigidbody.h"
 #include "platform/SceneManager.h"
 #include "player/PlayerActionController.h"
+#include "player/DragonKnightMoveController.h"
 #include "player/PlayerMoveController.h"
 #include "player/SkillUpdate.h"
 #include "state/BattleCache.h"
@@ -91,6 +92,7 @@ inline void resetBattleStatics() {
     CameraFollow::plotNum = -1;
     CameraFollow::mainCamera.reset();
     PlayerMoveController::resetForTests();
+    DragonKnightMoveController::resetForTests();
     BuyBackAction::resetForTests();
 }
 

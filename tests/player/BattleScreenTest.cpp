@@ -61,12 +61,8 @@ TEST_F(BattleScreenTest, TheTemplateNamesEveryWidgetWithLanguageTextsAndHiddenPa
         }
 
     // Handlers of the screens that are still to come; every other button reaches a registered one.
-    const std::set<std::string> later = {
-        "PlayerActionController.attackClick",   "PlayerActionController.sheildClick",
-        "PlayerActionController.crushClick",    "PlayerActionController.costClick",
-        "PlayerActionController.recoveryClick", "BuyBackAction.adBack",
-        "ExtraBossRewardAction.bookClick",      "RewardedAdsButton.ShowRewardedVideo",
-        "MoreGamesController.moreClick"};
+    const std::set<std::string> later = {"BuyBackAction.adBack", "ExtraBossRewardAction.bookClick",
+                                         "RewardedAdsButton.ShowRewardedVideo", "MoreGamesController.moreClick"};
     std::set<std::string> bound;
     for (const Button* b : canvas->getComponentsInChildren<Button>(true)) {
         bound.insert(b->onClick.method);
@@ -76,7 +72,8 @@ TEST_F(BattleScreenTest, TheTemplateNamesEveryWidgetWithLanguageTextsAndHiddenPa
     }
     for (const char* h : {"packClick", "giftClick", "storeClick", "mapOpenClick", "mapCloseClick",
                           "miniMapClick", "missionOpenClick", "missionCloseClick", "exitClick",
-                          "exitConfirmClick", "exitConfirmCancelClick", "saveClick"})
+                          "exitConfirmClick", "exitConfirmCancelClick", "saveClick", "attackClick",
+                          "sheildClick", "crushClick", "costClick", "recoveryClick"})
         EXPECT_TRUE(bound.count(std::string("PlayerActionController.") + h)) << h;
     for (const std::string& h : later)
         EXPECT_TRUE(bound.count(h)) << h;
@@ -565,9 +562,11 @@ TEST_F(BattleScreenTest, ButtonsReachTheScreenByTap) {
     frames(1);
     EXPECT_FALSE(screen()->mapObject->activeSelf());
     EXPECT_TRUE(screen()->exitConfirmObject->activeSelf());
+    // The attack button swings the hero's sword.
     engine->input().queueTap("AttackButton");
     frames(1);
-    EXPECT_TRUE(logged("unknown handler PlayerActionController.attackClick")) << "reported when tapped";
+    EXPECT_FALSE(logged("unknown handler"));
+    EXPECT_EQ(heroAnimator()->getCurrentAnimatorStateInfo(0).name, "arthur_attack_01");
 }
 
 } // namespace

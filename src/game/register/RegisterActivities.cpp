@@ -2,6 +2,7 @@
 
 #include "activities/BuyBackAction.h"
 #include "activities/ExtraBossRewardAction.h"
+#include "activities/FightClubTrigger.h"
 #include "activities/MissionQuestTrigger.h"
 #include "activities/VictoryAction.h"
 #include "platform/Handlers.h"
@@ -25,6 +26,25 @@ void registerContest() {
     Handlers::method("MissionQuestTrigger.confirm", &Q::confirm);
     Handlers::method("MissionQuestTrigger.cancel", &Q::cancel);
     Handlers::method("MissionQuestTrigger.questSelectBtn", &Q::questSelectBtn);
+}
+
+void registerFightClub() {
+    using F = FightClubTrigger;
+    TypeRegistry::add<F>()
+        .field("fightClubBoard", &F::fightClubBoard)
+        .field("fightClubDescribe", &F::fightClubDescribe)
+        .field("figthClubConfirm", &F::figthClubConfirm)
+        .field("figthClubConfirmDiamond", &F::figthClubConfirmDiamond)
+        .field("heroId", &F::heroId)
+        .field("fightClubCD", &F::fightClubCD)
+        .field("fightCircle", &F::fightCircle)
+        .field("noticeTime", &F::noticeTime)
+        .field("noticeType", &F::noticeType)
+        .field("produceList", &F::produceList);
+    Handlers::method("FightClubTrigger.confirm", &F::confirm);
+    Handlers::method("FightClubTrigger.cancel", &F::cancel);
+    Handlers::method("FightClubTrigger.init", &F::init);
+    Handlers::method("FightClubTrigger.reset", &F::reset);
 }
 
 void registerBook() {
@@ -62,6 +82,7 @@ void registerVictory() {
 
 void registerActivitiesTypes() {
     registerContest();
+    registerFightClub();
     registerBook();
     registerVictory();
     // The rest of the revive panel registers with the battle screen.

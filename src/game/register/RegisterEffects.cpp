@@ -1,6 +1,7 @@
 #include "game/register/Registration.h"
 
 #include "effects/Annihilation.h"
+#include "effects/AutoAttackTrick.h"
 #include "effects/DragonBreath.h"
 #include "effects/DragonKnight.h"
 #include "effects/FireShootChanneling.h"
@@ -12,6 +13,7 @@
 #include "effects/IceTrick.h"
 #include "effects/LatencyEmberTrick.h"
 #include "effects/LatencyStunningTrick.h"
+#include "effects/ReduceDefenceTrick.h"
 #include "effects/MagicSheildBall.h"
 #include "effects/SectorSword.h"
 #include "effects/StalkerFireInHole.h"
@@ -20,6 +22,7 @@
 #include "effects/StepBack.h"
 #include "effects/SwordTrail.h"
 #include "effects/Wyrmflame.h"
+#include "platform/Animator.h"
 #include "platform/TypeRegistry.h"
 #include "platform/WeaponTrail.h"
 
@@ -114,6 +117,13 @@ void registerEffectsTypes() {
         .field("isNotEnd", &StalkerFireInHole::isNotEnd)
         .field("swordTransform", &StalkerFireInHole::swordTransform)
         .field("swordActiveTime", &StalkerFireInHole::swordActiveTime);
+    TypeRegistry::add<ReduceDefenceTrick>()
+        .field("reduce_defence_value", &ReduceDefenceTrick::reduce_defence_value)
+        .field("expireTime", &ReduceDefenceTrick::expireTime);
+    TypeRegistry::add<AutoAttackTrick>()
+        .field("expireTime", &AutoAttackTrick::expireTime)
+        .field("illusionAni", &AutoAttackTrick::illusionAni)
+        .field("autoAttackCD", &AutoAttackTrick::autoAttackCD);
 }
 
 } // namespace vh

@@ -3,9 +3,16 @@
 #include "activities/BuyBackAction.h"
 #include "platform/Handlers.h"
 #include "platform/TypeRegistry.h"
+#include "content/PlayerSelectController.h"
+#include "platform/ConsolePaths.h"
+#include "platform/Engine.h"
 #include "player/DragActionUil.h"
+#include "player/DragonKnightMoveController.h"
 #include "player/PlayerActionController.h"
 #include "player/PlayerMoveController.h"
+#include "player/SkillAction.h"
+
+#include <map>
 
 namespace vh {
 
@@ -76,6 +83,11 @@ void registerBattleScreen() {
         .field("preHpValue", &P::preHpValue)
         .field("preMpValue", &P::preMpValue);
 
+    Handlers::method("PlayerActionController.attackClick", &P::attackClick);
+    Handlers::method("PlayerActionController.sheildClick", &P::sheildClick);
+    Handlers::method("PlayerActionController.crushClick", &P::crushClick);
+    Handlers::method("PlayerActionController.costClick", &P::costClick);
+    Handlers::method("PlayerActionController.recoveryClick", &P::recoveryClick);
     Handlers::method("PlayerActionController.packClick", &P::packClick);
     Handlers::method("PlayerActionController.giftClick", &P::giftClick);
     Handlers::method("PlayerActionController.storeClick", &P::storeClick);
@@ -110,6 +122,22 @@ void registerMovement() {
         .field("buyBackCountdownTime", &M::buyBackCountdownTime)
         .field("continuousRightController", &M::continuousRightController);
 
+    using D = DragonKnightMoveController;
+    TypeRegistry::add<D>()
+        .field("leftController", &D::leftController)
+        .field("rightController", &D::rightController)
+        .field("speedMovements", &D::speedMovements)
+        .field("speedContinuousLook", &D::speedContinuousLook)
+        .field("speedProgressiveLook", &D::speedProgressiveLook)
+        .field("playerExpLine", &D::playerExpLine)
+        .field("levelText", &D::levelText)
+        .field("buyBack", &D::buyBack)
+        .field("buyBackCountdown", &D::buyBackCountdown)
+        .field("_rigidbody", &D::_rigidbody)
+        .field("animator", &D::animator)
+        .field("buyBackCountdownTime", &D::buyBackCountdownTime)
+        .field("continuousRightController", &D::continuousRightController);
+
     TypeRegistry::add<DragActionUil>()
         .field("isMouseDown", &DragActionUil::isMouseDown)
         .field("startPosition", &DragActionUil::startPosition);
@@ -128,12 +156,115 @@ void registerRevivePanel() {
     Handlers::function("BuyBackAction.tryStaticAg", &B::tryStaticAg);
 }
 
+void registerSkillTree() {
+    using S = SkillAction;
+    TypeRegistry::add<S>()
+        .field("skillInfoObject", &S::skillInfoObject)
+        .field("sillInfoImage", &S::sillInfoImage)
+        .field("skillInfoBasic", &S::skillInfoBasic)
+        .field("skillInfoLv", &S::skillInfoLv)
+        .field("skillInfoDescribe", &S::skillInfoDescribe)
+        .field("skillGiftInfoDescribe", &S::skillGiftInfoDescribe)
+        .field("skillLearnBtn", &S::skillLearnBtn)
+        .field("diamond_text", &S::diamond_text)
+        .field("available_points_text", &S::available_points_text)
+        .field("adRestBtn", &S::adRestBtn)
+        .field("imagePrefix", &S::imagePrefix);
+    Handlers::method("SkillAction.skillInfoClick", &S::skillInfoClick);
+    Handlers::method("SkillAction.skillInfoLearn", &S::skillInfoLearn);
+    Handlers::method("SkillAction.skillInfoConcel", &S::skillInfoConcel);
+    Handlers::method("SkillAction.resetSkillPoints", &S::resetSkillPoints);
+    Handlers::method("SkillAction.watchAd", &S::watchAd);
+    Handlers::method("SkillAction.backClick", &S::backClick);
+}
+
+// What a script sees of the fight: the battle screen's timers and heal amounts, the hero's components
+// by type (each with its data fields, in attach order), the dragon's hit-stun and the live objects
+// counted by name.
+void registerBattlePaths() {
+    ConsolePaths::add("battle", [] {
+        auto* s = static_cast<PlayerActionController*>(
+            Engine::current().firstComponentOfType("PlayerActionController"));
+        if (!s) return Json();
+        auto counter = [](const Ref<Text>& t) {
+            return t && t->gameObject().activeInHierarchy() ? Json(t->text) : Json();
+        };
+        Json heroState;
+        if (Animator* a = s->animator.get()) heroState = a->getCurrentAnimatorStateInfo(0).name;
+        return Json{{"sheildColddown", s->sheildColddown},
+                    {"crushColddown", s->crushColddown},
+                    {"bloodColddown", s->bloodColddown},
+                    {"recoveryColddown", s->recoveryColddown},
+                    {"recoveryTime", s->recoveryTime},
+                    {"recoveryInBattle", s->recoveryInBattle},
+                    {"recoveryOutBattle", s->recoveryOutBattle},
+                    {"counters",
+                     {{"sheild", counter(s->protectSheildCDNum)},
+                      {"crush", counter(s->crushMoveCDNum)},
+                      {"blood", counter(s->bloodSwordCDNum)},
+                      {"recovery", counter(s->recoveryCDNum)}}},
+                    {"state", heroState},
+                    {"sword", s->sword ? Json(s->sword->name()) : Json()}};
+    });
+    ConsolePaths::add("heroBuffs", [] {
+        Json out = Json::object();
+        Transform* hero = PlayerSelectController::player.get();
+        if (!hero) return out;
+        for (const auto& c : hero->gameObject().components()) {
+            Json fields = Json::object();
+            if (TypeRegistry::of(*c)) {
+                try {
+                    fields = Json::parse(TypeRegistry::writeFields(*c).dump());
+                } catch (const std::exception&) {
+                    // A field that cannot be written out leaves the entry empty.
+                }
+            }
+            out[c->typeName()].push_back(std::move(fields));
+        }
+        return out;
+    });
+    // The skill tree screen: its level line, the learn button (its name, none when hidden), the
+    // points text and the greyed gift images.
+    ConsolePaths::add("skillTree", [] {
+        auto* s = static_cast<SkillAction*>(Engine::current().firstComponentOfType("SkillAction"));
+        if (!s) return Json();
+        Json greyed = Json::array();
+        s->lotImages.forEach([&](int32_t, Dictionary<int32_t, Ref<Image>>& gifts) {
+            gifts.forEach([&](int32_t, Ref<Image>& image) {
+                if (image && image->color == Color::grey()) greyed.push_back(image->gameObject().name());
+            });
+        });
+        Button* learn = s->skillLearnBtn.get();
+        auto text = [](const Ref<Text>& t) { return t ? Json(t->text) : Json(); };
+        return Json{{"panel", s->skillInfoObject && s->skillInfoObject->activeSelf()},
+                    {"lv", text(s->skillInfoLv)},
+                    {"basic", text(s->skillInfoBasic)},
+                    {"learn", learn && learn->gameObject().activeSelf() ? Json(learn->gameObject().name()) : Json()},
+                    {"points", text(s->available_points_text)},
+                    {"diamond", text(s->diamond_text)},
+                    {"greyed", greyed}};
+    });
+    ConsolePaths::add("dragonStun", [] { return Json(DragonKnightMoveController::hitedStunnedTime); });
+    // Active live objects by name: `named.NAME` is how many there are, 0 for none. A dot in a name is
+    // written "\." in a path.
+    ConsolePaths::addLookup("named", [](const std::vector<std::string>& rest) {
+        if (rest.size() > 1) throw ConsolePathError("named takes one object name");
+        std::map<std::string, int> counts;
+        for (GameObject* go : Engine::current().liveObjects())
+            if (go->activeInHierarchy() && (rest.empty() || go->name() == rest[0])) ++counts[go->name()];
+        if (rest.empty()) return Json(counts);
+        return Json(counts[rest[0]]);
+    });
+}
+
 } // namespace
 
 void registerPlayerTypes() {
     registerBattleScreen();
     registerMovement();
     registerRevivePanel();
+    registerSkillTree();
+    registerBattlePaths();
 }
 
 } // namespace vh

@@ -17,6 +17,10 @@
 #include "platform/Engine.h"
 #include "platform/Text.h"
 #include "platform/TypeRegistry.h"
+#include "world/AreaTrigger.h"
+#include "world/AreaTriggerBoss.h"
+#include "world/AreaTriggerElite.h"
+
 
 namespace vh {
 
@@ -91,6 +95,21 @@ void registerDragonData() {
         .field("preHpValue", &RedDragonAI::preHpValue);
 }
 
+void registerAreas() {
+    TypeRegistry::addBase<SpawnArea>()
+        .field("refreshTimePot", &SpawnArea::refreshTimePot)
+        .field("redHP", &SpawnArea::redHP)
+        .field("redHPLine", &SpawnArea::redHPLine)
+        .field("bossName", &SpawnArea::bossName)
+        .field("scenceId", &SpawnArea::scenceId)
+        .field("rtp_list_key", &SpawnArea::rtp_list_key);
+    TypeRegistry::add<AreaTrigger>().base<SpawnArea>();
+    TypeRegistry::add<AreaTriggerBoss>().base<SpawnArea>();
+    TypeRegistry::add<AreaTriggerElite>()
+        .field("produceList", &AreaTriggerElite::produceList)
+        .field("parentTr", &AreaTriggerElite::parentTr);
+}
+
 // What a script sees of the world: where the hero stands and what the portals say.
 void registerWorldPaths() {
     ConsolePaths::add("hero", [] {
@@ -113,6 +132,7 @@ void registerWorldTypes() {
     registerSceneFlow();
     registerStory();
     registerDragonData();
+    registerAreas();
     registerWorldPaths();
 }
 
