@@ -328,7 +328,8 @@ void Client::handleEvent(const SDL_Event& e) {
             if (e.key.repeat) break;
             SDL_Keycode sym = e.key.keysym.sym;
             if (rebind_.key) {
-                if (sym != SDLK_ESCAPE) {
+                // Escape cancels; F1 stays the overlay's.
+                if (sym != SDLK_ESCAPE && sym != SDLK_F1) {
                     bindings_.bindKey(*rebind_.key, SDL_GetKeyName(sym));
                     saveSettings();
                 }
