@@ -200,8 +200,13 @@ BindingsLoad loadBindings(const std::filesystem::path& file, const NameCheck& ke
     result.bindings = Bindings::defaults();
     result.problem = file.string() + ": " + error + "; using the default bindings";
     // Keep the damaged file for whoever wants to mend it, then put the defaults in its place.
+    // An older damaged copy is kept too: each one gets the next free name.
     std::filesystem::path aside = file;
     aside += ".damaged";
+    for (int n = 2; std::filesystem::exists(aside, ec) && n < 1000; ++n) {
+        aside = file;
+        aside += ".damaged." + std::to_string(n);
+    }
     std::filesystem::rename(file, aside, ec);
     if (ec)
         result.problem += " (could not keep it aside: " + ec.message() + ")";

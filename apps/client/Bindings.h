@@ -5,7 +5,7 @@
 // Keys and buttons are stored by their SDL names ("W", "Space", "Left Shift"; "a", "leftshoulder"),
 // so the file stays readable and this code needs no display. A file that cannot be read back (not
 // JSON, a value of the wrong kind, an unknown action or an unknown key name) is reported, kept aside
-// as bindings.json.damaged and replaced by the defaults; actions the file leaves out keep their
+// as bindings.json.damaged (.damaged.2, ... when that is taken) and replaced by the defaults; actions the file leaves out keep their
 // defaults.
 #include "platform/JsonUtility.h"
 
@@ -67,7 +67,7 @@ struct BindingsLoad {
 };
 
 // Reads the file; a missing one gives the defaults quietly. A damaged one is moved aside to
-// `<file>.damaged` and the defaults are written in its place.
+// `<file>.damaged` (or the next free `.damaged.N`) and the defaults are written in its place.
 BindingsLoad loadBindings(const std::filesystem::path& file, const NameCheck& keyOk = {},
                           const NameCheck& buttonOk = {});
 // Writes atomically (temporary file, flush, rename); false with a message when it cannot.

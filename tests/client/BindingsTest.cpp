@@ -138,3 +138,12 @@ TEST_F(BindingsFileTest, AFailedSaveSaysWhyAndLeavesTheOldFile) {
     EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
     EXPECT_EQ(read(file), R"({"keys": {"attack": "Space"}})");
 }
+
+TEST_F(BindingsFileTest, ASecondDamagedFileDoesNotOverwriteTheFirstOnesCopy) {
+    write("first{");
+    loadBindings(file);
+    write("second{");
+    EXPECT_NE(loadBindings(file).problem.find("bindings.json.damaged.2"), std::string::npos);
+    EXPECT_EQ(read(dir / "vardenhall" / "bindings.json.damaged"), "first{");
+    EXPECT_EQ(read(dir / "vardenhall" / "bindings.json.damaged.2"), "second{");
+}
