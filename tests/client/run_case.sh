@@ -2,7 +2,7 @@
 # Runs the client under a virtual X display with Mesa's software renderer, then checks its picture.
 #   run_case.sh CLIENT WORKDIR SCRIPT CHECK-ARGS...
 # The data and config folders are fresh in WORKDIR; CHECK-ARGS go to check_screenshot.py with
-# @PNG@ and @REPORT@ replaced.
+# @PNG@ and @REPORT@ replaced. SIZE (default 1280x720) is the window's size.
 set -euo pipefail
 client=$1 work=$2 script=$3
 shift 3
@@ -13,7 +13,7 @@ png=$work/shot.png report=$work/report.json
 set +e
 XDG_CONFIG_HOME=$work/config LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy \
   xvfb-run -a -s "-screen 0 1280x800x24" \
-  "$client" --data-dir "$work/data" --script "$script" --screenshot "$png" --size 1280x720 >"$report" 2>"$work/stderr"
+  "$client" --data-dir "$work/data" --script "$script" --screenshot "$png" --size "${SIZE:-1280x720}" >"$report" 2>"$work/stderr"
 code=$?
 set -e
 if [ $code -ne 0 ]; then
