@@ -29,6 +29,12 @@ public:
     float checkTargetCD = 0;
     std::string missionId;
     int32_t preHpValue = 0;
+
+    void start() override;
+    void update() override;
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerStay(Collider& other) override;
+    void onParticleCollision(GameObject& other) override;
 };
 
 } // namespace vh

@@ -6,6 +6,7 @@ namespace vh {
 
 class Animator;
 class Text;
+struct HeroBaseVO;
 
 class BlackWitcherAI : public Behaviour {
     VH_COMPONENT(BlackWitcherAI)
@@ -26,6 +27,17 @@ public:
     bool isExped = false;
     float checkTargetCD = 0;
     int32_t preHpValue = 0;
+
+    void start() override;
+    void update() override;
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerStay(Collider& other) override;
+    void onParticleCollision(GameObject& other) override;
+
+private:
+    // Her second phase begins at half health and lasts: a longer reach, fireballs on her basic
+    // attacks and drakes at her side.
+    void evaluatePhase(const HeroBaseVO& record);
 };
 
 } // namespace vh

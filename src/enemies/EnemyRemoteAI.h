@@ -30,6 +30,18 @@ public:
     float width = 0;
     float checkTargetCD = 0;
     bool isElite = false;
+
+    void start() override;
+    void update() override;
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerStay(Collider& other) override;
+    void onParticleCollision(GameObject& other) override;
+    void onGUI(Gui& gui) override;
+
+private:
+    void hitByContact(Collider& other);
+    // The delayed removal after death has been asked for.
+    bool removalScheduled_ = false;
 };
 
 } // namespace vh

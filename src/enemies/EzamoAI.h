@@ -26,6 +26,20 @@ public:
     bool isExped = false;
     float checkTargetCD = 0;
     int32_t preHpValue = 0;
+
+    void start() override;
+    void update() override;
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerStay(Collider& other) override;
+    void onParticleCollision(GameObject& other) override;
+
+    // Lizards 27, 28 and 29 alive in the registry.
+    static int32_t livingLizards();
+    // Summons the lizards that are not alive.
+    void checkLizard();
+
+private:
+    void fury();
 };
 
 } // namespace vh

@@ -7,6 +7,7 @@ namespace vh {
 class Animator;
 class Halo;
 class Text;
+struct HeroBaseVO;
 
 class QueenAI : public Behaviour {
     VH_COMPONENT(QueenAI)
@@ -29,6 +30,20 @@ public:
     float pharse4ExplosionTime = -1;
     float checkTargetCD = 0;
     int32_t preHpValue = 0;
+
+    void start() override;
+    void update() override;
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerStay(Collider& other) override;
+    void onParticleCollision(GameObject& other) override;
+
+    // Summons the little dragons 6 to 9 that are not alive.
+    void checkLittleDragon();
+
+private:
+    void posture();
+    void evaluatePhase(const HeroBaseVO& record);
+    void enterPhase3();
 };
 
 } // namespace vh

@@ -1,7 +1,8 @@
 #pragma once
-// A dragon of the dragon valley. For now only its data: the boss area and the opening sequences set
-// its fields (the opening sequence shortens the red dragon's flight); the flight, the landing and the
-// ground fight come with the dragon bosses.
+// A dragon of the dragon valley: it circles the hero for its flight time (cut short when the dragon
+// before it falls), flies in, lands and fights on the ground like a boss. The four share one boss
+// panel, owned by the dragon hit or approached last. The opening sequences place dragons without a
+// record; those stay idle.
 #include "platform/GameObject.h"
 
 namespace vh {
@@ -9,6 +10,8 @@ namespace vh {
 class Animator;
 class RectTransform;
 class Text;
+struct AnimatorStateInfo;
+struct HeroBaseVO;
 
 class RedDragonAI final : public Behaviour {
     VH_COMPONENT(RedDragonAI)
@@ -33,6 +36,22 @@ public:
     float checkTargetCD = 0;
     int32_t previousEnemyId = 0;
     int32_t preHpValue = 0;
+
+    // The panel names this dragon and shows its health.
+    void setLineAndName();
+
+    void start() override;
+    void update() override;
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerStay(Collider& other) override;
+    void onParticleCollision(GameObject& other) override;
+
+private:
+    bool ownsPanel(const HeroBaseVO& record) const;
+    void fly(const HeroBaseVO& record);
+    void fightOnGround(const HeroBaseVO& record, const AnimatorStateInfo& state);
+    void die(const HeroBaseVO& record, const AnimatorStateInfo& state);
+    void contact(Collider& other);
 };
 
 } // namespace vh

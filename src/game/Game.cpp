@@ -32,6 +32,7 @@ void registerGame() {
     registerEffectsTypes();
     registerHazardsTypes();
     registerEnemiesTypes();
+    registerBossesTypes();
     registerWorldTypes();
     registerItemsTypes();
     registerActivitiesTypes();

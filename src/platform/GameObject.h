@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace vh {
@@ -39,13 +41,13 @@ public:
 
     template <class T> T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (auto* t = as<T>(c.get()); t && !c->destroyed_) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (auto* t = as<T>(c.get()); t && !c->destroyed_) out.push_back(t);
         return out;
     }
     // Adds a default-constructed component; `awake` runs before this returns if the object is active.
@@ -63,6 +65,15 @@ private:
     friend class Transform;
     GameObject(Engine& engine, std::string name, bool asset);
 
+    // A final type has no subtypes: its exact type answers, which is much cheaper than a cast that
+    // walks the hierarchy (the per-frame buff and debuff queries ask for final types on every fighter).
+    template <class T> static T* as(Component* c) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
+
     Engine* engine_;
     std::string name_;
     Transform* transform_ = nullptr;
@@ -75,15 +86,19 @@ private:
     bool destroying_ = false;
 };
 
-
-template <class T> T* Component::getComponent() const { return owner_->getComponent<T>(); }
-template <class T> std::vector<T*> Component::getComponents() const { return owner_->getComponents<T>(); }
+template <class T> T* Component::getComponent() const {
+    return owner_->getComponent<T>();
+}
+template <class T> std::vector<T*> Component::getComponents() const {
+    return owner_->getComponents<T>();
+}
 
 namespace detail {
 template <class T, class F> void visitHierarchy(const GameObject& root, bool includeInactive, F&& f) {
     if (!includeInactive && !root.activeInHierarchy()) return;
     f(root);
-    for (Transform* child : root.transform().children()) visitHierarchy<T>(child->gameObject(), includeInactive, f);
+    for (Transform* child : root.transform().children())
+        visitHierarchy<T>(child->gameObject(), includeInactive, f);
 }
 } // namespace detail
 
@@ -98,7 +113,8 @@ template <class T> T* GameObject::getComponentInChildren(bool includeInactive) c
 template <class T> std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     detail::visitHierarchy<T>(*this, includeInactive, [&](const GameObject& go) {
-        for (T* t : go.getComponents<T>()) out.push_back(t);
+        for (T* t : go.getComponents<T>())
+            out.push_back(t);
     });
     return out;
 }

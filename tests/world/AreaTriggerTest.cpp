@@ -360,7 +360,7 @@ TEST_F(AreaTriggerTest, BossBehaviourFollowsTheSceneWithThePanel) {
         ASSERT_NE(ai, nullptr) << d.heroId;
         EXPECT_EQ(ai->enemyId, d.id);
         EXPECT_EQ(ai->produceHeroId, d.heroId);
-        EXPECT_EQ(ai->flyTime, d.flyTime);
+        EXPECT_NEAR(ai->flyTime, d.flyTime, 0.05f) << "less the frame it has flown";
         EXPECT_EQ(ai->animator.get(), g->getComponent<Animator>());
         EXPECT_EQ(g->getComponent<AddStuningAttack>() != nullptr, d.heroId == 2);
         EXPECT_EQ(g->getComponent<HealthSphere>() != nullptr, d.heroId == 3);

@@ -11,7 +11,6 @@
 #include "content/Plot4Scence.h"
 #include "content/Plot5Scence.h"
 #include "content/SceneTransportTrigger.h"
-#include "enemies/RedDragonAI.h"
 #include "platform/Animator.h"
 #include "platform/ConsolePaths.h"
 #include "platform/Engine.h"
@@ -20,7 +19,6 @@
 #include "world/AreaTrigger.h"
 #include "world/AreaTriggerBoss.h"
 #include "world/AreaTriggerElite.h"
-
 
 namespace vh {
 
@@ -71,30 +69,6 @@ void registerStory() {
         .field("displayObject", &FadingMessageUtil::displayObject);
 }
 
-void registerDragonData() {
-    TypeRegistry::add<RedDragonAI>()
-        .field("animator", &RedDragonAI::animator)
-        .field("target", &RedDragonAI::target)
-        .field("redHP", &RedDragonAI::redHP)
-        .field("redHPLine", &RedDragonAI::redHPLine)
-        .field("bossName", &RedDragonAI::bossName)
-        .field("isFireShoot", &RedDragonAI::isFireShoot)
-        .field("upperMouth01", &RedDragonAI::upperMouth01)
-        .field("flyTime", &RedDragonAI::flyTime)
-        .field("enemyId", &RedDragonAI::enemyId)
-        .field("produceHeroId", &RedDragonAI::produceHeroId)
-        .field("attackCooldown", &RedDragonAI::attackCooldown)
-        .field("resetAttackCD", &RedDragonAI::resetAttackCD)
-        .field("attackLoopNum", &RedDragonAI::attackLoopNum)
-        .field("hitedStunnedTime", &RedDragonAI::hitedStunnedTime)
-        .field("range", &RedDragonAI::range)
-        .field("speed", &RedDragonAI::speed)
-        .field("isExped", &RedDragonAI::isExped)
-        .field("checkTargetCD", &RedDragonAI::checkTargetCD)
-        .field("previousEnemyId", &RedDragonAI::previousEnemyId)
-        .field("preHpValue", &RedDragonAI::preHpValue);
-}
-
 void registerAreas() {
     TypeRegistry::addBase<SpawnArea>()
         .field("refreshTimePot", &SpawnArea::refreshTimePot)
@@ -131,7 +105,6 @@ void registerWorldPaths() {
 void registerWorldTypes() {
     registerSceneFlow();
     registerStory();
-    registerDragonData();
     registerAreas();
     registerWorldPaths();
 }

@@ -8,6 +8,7 @@ void registerPlayerTypes();
 void registerEffectsTypes();
 void registerHazardsTypes();
 void registerEnemiesTypes();
+void registerBossesTypes();
 void registerWorldTypes();
 void registerItemsTypes();
 void registerActivitiesTypes();

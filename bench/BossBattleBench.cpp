@@ -1,0 +1,123 @@
+// A busy fight in the Dragon Valley, stepped headless on the shipped data: the four dragon lords (the
+// first landed and fighting, the others circling), the hero, the knight's guard and N ordinary enemies
+// in their cycle around the hero, with every effect they cast. One iteration is one 1/60 s frame.
+//
+// Counters: `frame_us` is the whole tick; `per_object_ns` the tick over the live scene objects (every
+// fighter's model parts, pivots and effects count); `objects` how many there were; `update_share`,
+// `physics_share` and `animate_share` the parts of the tick spent in behaviours, contacts and
+// animation. Run with 50 and 500 enemies and compare `frame_us` for the 10x ratio.
+#include "content/CameraFollow.h"
+#include "content/EnemyTextModuleCache.h"
+#include "content/PlayerSelectController.h"
+#include "effects/AudioUtil.h"
+#include "game/Game.h"
+#include "platform/BoxCollider.h"
+#include "platform/Engine.h"
+#include "platform/Rigidbody.h"
+#include "state/BattleCache.h"
+#include "state/ExpUtil.h"
+#include "world/AreaTriggerBoss.h"
+#include "world/ProduceEnemiesUitl.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+using namespace vh;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+struct Battle {
+    explicit Battle(int enemies) {
+        registerGame();
+        BattleCache::resetForTests();
+        EnemyTextModuleCache::resetForTests();
+        AudioUtil::resetForTests();
+        ExpUtil::resetForTests();
+        PlayerSelectController::clear();
+        CameraFollow::plotNum = -1;
+        EngineConfig config;
+        config.seed = 7;
+        config.dataDir =
+            (std::filesystem::temp_directory_path() / ("vh-bench-" + std::to_string(::getpid()))).string();
+        engine = std::make_unique<Engine>(config);
+        BattleCache::scenceId = 4;
+        BattleCache::level = 20;
+        BattleCache::player.id = 1;
+        BattleCache::player.limitHP = BattleCache::player.valueHP = 1 << 30;
+        BattleCache::player.phsicalOffense = BattleCache::player.magicalOffense = 500;
+        GameObject* world = GameObject::create("World");
+        hero = GameObject::create("Player");
+        hero->transform().setParent(&world->transform());
+        hero->addComponent<Rigidbody>()->useGravity = false;
+        hero->addComponent<BoxCollider>()->size = {1, 2, 1};
+        PlayerSelectController::player = &hero->transform();
+
+        GameObject* lair = GameObject::create("AreaTriggerBoss_1");
+        lair->transform().setParent(&world->transform());
+        lair->transform().setPosition({0, 0, 25});
+        auto* area = lair->addComponent<AreaTriggerBoss>();
+        engine->tick(kFrame);
+        area->onTriggerEnter(*hero->getComponent<BoxCollider>());
+        ProduceEnemiesUitl::produceGuard(&hero->transform(), 1, 500);
+
+        // Ten to an area, on rings around the hero; melee and ranged records of the valley and town.
+        const int32_t records[] = {6, 7, 8, 9, 12, 13, 14, 15, 16, 18};
+        for (int a = 0; a * 10 < enemies; ++a) {
+            GameObject* spot = GameObject::create("AreaTrigger_" + std::to_string(a + 1));
+            spot->transform().setParent(&world->transform());
+            float angle = static_cast<float>(a) * 2.39996f;
+            float radius = 12 + 2 * std::sqrt(static_cast<float>(a));
+            spot->transform().setPosition({radius * std::cos(angle), 0, radius * std::sin(angle)});
+            std::vector<int32_t> ids(records, records + std::min(10, enemies - a * 10));
+            ProduceEnemiesUitl::produceArea(ids, *spot, a + 1, packs);
+        }
+        // Four seconds in: the red dragon has landed, the other three circle.
+        for (int i = 0; i < 240; ++i)
+            engine->tick(kFrame);
+    }
+    ~Battle() {
+        engine.reset();
+        BattleCache::resetForTests();
+        PlayerSelectController::clear();
+    }
+    std::unique_ptr<Engine> engine;
+    GameObject* hero = nullptr;
+    ProduceEnemiesUitl::ProduceList packs;
+};
+
+void BM_BusyBattle(benchmark::State& state) {
+    Battle battle(static_cast<int>(state.range(0)));
+    double update = 0, physics = 0, animate = 0, total = 0;
+    size_t objects = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        battle.engine->tick(kFrame);
+        const FrameProfile& p = battle.engine->profile();
+        update += p.updateUs;
+        physics += p.fixedUs + p.physicsUs;
+        animate += p.animateUs;
+        total += p.totalUs();
+        objects += battle.engine->liveObjects().size();
+        ++frames;
+    }
+    double perFrameObjects = static_cast<double>(objects) / static_cast<double>(frames);
+    state.counters["frame_us"] = total / static_cast<double>(frames);
+    state.counters["objects"] = perFrameObjects;
+    state.counters["per_object_ns"] = 1000.0 * total / static_cast<double>(frames) / perFrameObjects;
+    state.counters["update_share"] = update / total;
+    state.counters["physics_share"] = physics / total;
+    state.counters["animate_share"] = animate / total;
+    state.counters["live_enemies"] = static_cast<double>(BattleCache::enemiesDic.size());
+}
+BENCHMARK(BM_BusyBattle)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+} // namespace
+
+BENCHMARK_MAIN();
