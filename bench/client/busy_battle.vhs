@@ -1,5 +1,5 @@
 # A busy battle for the client's frame-time measurement: a new Knight in the crowd of BusyBattle
-# (see make_busy_assets.py), swinging and casting.
+# (see make_busy_assets.py) and the enemies of the first area, swinging and casting.
 frames 1
 tap ArthurButton
 wait 1.2
@@ -8,7 +8,7 @@ frames 1
 scene BusyBattle
 # The town's opening plays first.
 wait 10.2
-teleport 0 -25
+teleport -35 -5
 frames 2
 tap AttackButton
 wait 0.4

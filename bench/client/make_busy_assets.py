@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Builds an assets folder for the client's busy-battle measurement: the game's own data, plus a
-scene "BusyBattle" that is the Night Town with a crowd of enemy models standing around the hero's
-spawn point (the area spawners place them in play; here they are placed by hand so every run draws
-the same crowd).
+scene "BusyBattle" that is the Night Town with a crowd of enemy models standing in its first area,
+where the area's own spawner adds its enemies when the hero walks in. The crowd is placed by hand so
+every run draws the same one.
 
   make_busy_assets.py ASSETS DEST [COUNT]
 """
@@ -12,6 +12,8 @@ import os
 import shutil
 import sys
 
+# The first area of the town: its own enemies join the crowd when the hero walks in.
+CENTRE = (-35, -5)
 KINDS = ["Ghoul", "SkeletonWarrior", "GraveyardWolf", "SkeletonArcher", "BoneMage", "CursedKnight"]
 
 
@@ -33,7 +35,7 @@ def main(src, dest, count):
         world["children"].append({
             "name": f"Crowd_{i}",
             "prefab": f"Prefabs/Enemies/{KINDS[i % len(KINDS)]}",
-            "position": [round(radius * math.cos(angle), 3), 0, round(-25 + radius * math.sin(angle), 3)],
+            "position": [round(CENTRE[0] + radius * math.cos(angle), 3), 0, round(CENTRE[1] + radius * math.sin(angle), 3)],
             "rotation": [0, round(-math.degrees(angle) - 90, 1), 0],
         })
     with open(os.path.join(dest, "scenes", "BusyBattle.json"), "w") as f:
