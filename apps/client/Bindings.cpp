@@ -68,7 +68,8 @@ template <class Names> std::optional<Action> find(const Names& names, std::strin
 
 template <class Names> void bind(Names& names, Action action, std::string value) {
     auto i = static_cast<size_t>(action);
-    if (auto other = find(names, value); other && *other != action) names[static_cast<size_t>(*other)] = names[i];
+    if (auto other = find(names, value); other && *other != action)
+        names[static_cast<size_t>(*other)] = names[i];
     names[i] = std::move(value);
 }
 
@@ -139,8 +140,8 @@ bool Bindings::fromJson(const Json& json, Bindings& out, std::string& error, con
     for (size_t i = 0; i < kActionCount; ++i)
         for (size_t j = i + 1; j < kActionCount; ++j) {
             if (b.keys[i] == b.keys[j]) {
-                error = "key \"" + b.keys[i] + "\" is bound to both " + std::string(kActions[i].name) + " and " +
-                        std::string(kActions[j].name);
+                error = "key \"" + b.keys[i] + "\" is bound to both " + std::string(kActions[i].name) +
+                        " and " + std::string(kActions[j].name);
                 return false;
             }
             if (!b.buttons[i].empty() && b.buttons[i] == b.buttons[j]) {
@@ -184,7 +185,8 @@ std::filesystem::path defaultBindingsPath() {
     return base / "vardenhall" / "bindings.json";
 }
 
-BindingsLoad loadBindings(const std::filesystem::path& file, const NameCheck& keyOk, const NameCheck& buttonOk) {
+BindingsLoad loadBindings(const std::filesystem::path& file, const NameCheck& keyOk,
+                          const NameCheck& buttonOk) {
     BindingsLoad result{Bindings::defaults(), {}};
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return result;

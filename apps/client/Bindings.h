@@ -5,8 +5,8 @@
 // Keys and buttons are stored by their SDL names ("W", "Space", "Left Shift"; "a", "leftshoulder"),
 // so the file stays readable and this code needs no display. A file that cannot be read back (not
 // JSON, a value of the wrong kind, an unknown action or an unknown key name) is reported, kept aside
-// as bindings.json.damaged (.damaged.2, ... when that is taken) and replaced by the defaults; actions the file leaves out keep their
-// defaults.
+// as bindings.json.damaged (.damaged.2, ... when that is taken) and replaced by the defaults; actions the
+// file leaves out keep their defaults.
 #include "platform/JsonUtility.h"
 
 #include <array>
@@ -34,7 +34,7 @@ using NameCheck = std::function<bool(std::string_view)>;
 struct Bindings {
     std::array<std::string, kActionCount> keys;
     std::array<std::string, kActionCount> buttons; // empty: no controller button
-    float volume = 0.8f;                          // 0..1
+    float volume = 0.8f;                           // 0..1
     bool mute = false;
 
     static Bindings defaults();

@@ -176,7 +176,8 @@ bool Client::openWindow(std::string& error) {
     const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
         !(wanted && std::strcmp(wanted, driver) == 0)) {
-        error = std::string("no display: only SDL's ") + driver + " video driver is available (is DISPLAY set?)";
+        error =
+            std::string("no display: only SDL's ") + driver + " video driver is available (is DISPLAY set?)";
         return false;
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -232,7 +233,8 @@ void Client::loadFonts() {
         if (std::filesystem::exists(bold, ec))
             fonts_.bold = io.Fonts->AddFontFromFileTTF(bold.c_str(), 48, &cfg, ranges);
     } else {
-        std::cerr << "vardenhall-client: " << regular << " is missing (fonts-dejavu-core); using the built-in font\n";
+        std::cerr << "vardenhall-client: " << regular
+                  << " is missing (fonts-dejavu-core); using the built-in font\n";
         io.Fonts->AddFontDefault();
     }
     if (!fonts_.regular) fonts_.regular = io.Fonts->Fonts[0];
@@ -276,11 +278,13 @@ void Client::bootGame() {
     resetGameState();
     console_ = std::make_unique<Console>(*engine_, std::cout, std::cerr, ConsoleOptions{kStep});
     prompt_ = std::make_unique<Console>(*engine_, promptOut_, promptErr_, ConsoleOptions{kStep});
-    router_ = std::make_unique<InputRouter>(*engine_, [] { return gameCamera(); }, Vector2{kDesignW, kDesignH});
+    router_ = std::make_unique<InputRouter>(
+        *engine_, [] { return gameCamera(); }, Vector2{kDesignW, kDesignH});
     SceneManager::loadScene(kTitleScene);
     console_->frame();
     if (SceneManager::activeSceneName() != kTitleScene)
-        std::cerr << "the title scene \"" << kTitleScene << "\" is not in the data; running in an empty scene\n";
+        std::cerr << "the title scene \"" << kTitleScene
+                  << "\" is not in the data; running in an empty scene\n";
 }
 
 ScreenMap Client::screenMap() const {
@@ -296,8 +300,8 @@ Vector2 Client::toDesign(float x, float y) const {
     int ww = 1, wh = 1, dw = 1, dh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
-    return screenMap().toDesign(
-        {x * static_cast<float>(dw) / static_cast<float>(ww), y * static_cast<float>(dh) / static_cast<float>(wh)});
+    return screenMap().toDesign({x * static_cast<float>(dw) / static_cast<float>(ww),
+                                 y * static_cast<float>(dh) / static_cast<float>(wh)});
 }
 
 void Client::setPaused(bool paused) {
@@ -323,109 +327,126 @@ void Client::handleEvent(const SDL_Event& e) {
     ImGui_ImplSDL2_ProcessEvent(&e);
     ImGuiIO& io = ImGui::GetIO();
     switch (e.type) {
-        case SDL_QUIT: running_ = false; break;
-        case SDL_KEYDOWN: {
-            if (e.key.repeat) break;
-            SDL_Keycode sym = e.key.keysym.sym;
-            if (rebind_.key) {
-                // Escape cancels; F1 stays the overlay's.
-                if (sym != SDLK_ESCAPE && sym != SDLK_F1) {
-                    bindings_.bindKey(*rebind_.key, SDL_GetKeyName(sym));
-                    saveSettings();
-                }
-                rebind_.key.reset();
-                break;
-            }
-            if (sym == SDLK_F1) {
-                showOverlay_ = !showOverlay_;
-                break;
-            }
-            if (sym == SDLK_ESCAPE) {
-                setPaused(!paused_);
-                break;
-            }
-            if (io.WantCaptureKeyboard) break;
-            if (auto a = bindings_.actionForKey(SDL_GetKeyName(sym))) actionDown(*a, true);
-            break;
-        }
-        case SDL_KEYUP:
-            if (auto a = bindings_.actionForKey(SDL_GetKeyName(e.key.keysym.sym))) actionDown(*a, false);
-            break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) router_->releaseAll();
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || io.WantCaptureMouse ||
-                paused_)
-                break;
-            router_->pointerDown(-1, toDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), true);
-            break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || paused_) break;
-            router_->pointerMove(-1, toDesign(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), true);
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || paused_) break;
-            router_->pointerUp(-1, toDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), true);
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            if (paused_) break;
-            int w = 1, h = 1;
-            SDL_GL_GetDrawableSize(window_, &w, &h);
-            Vector2 at = screenMap().toDesign({e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)});
-            auto id = static_cast<int64_t>(e.tfinger.fingerId);
-            // The first finger down is also the engine's pointer.
-            bool primary = router_->isPrimary(id);
-            if (e.type == SDL_FINGERDOWN && !io.WantCaptureMouse) router_->pointerDown(id, at, primary);
-            if (e.type == SDL_FINGERMOTION) router_->pointerMove(id, at, primary);
-            if (e.type == SDL_FINGERUP) router_->pointerUp(id, at, primary);
-            break;
-        }
-        case SDL_CONTROLLERDEVICEADDED:
-            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(pad);
-            break;
-        case SDL_CONTROLLERDEVICEREMOVED:
-            padLeft_ = padRight_ = {0, 0};
-            router_->setPadSticks(padLeft_, padRight_);
-            break;
-        case SDL_CONTROLLERAXISMOTION: {
-            float v = padAxis(e.caxis.value);
-            switch (e.caxis.axis) {
-                case SDL_CONTROLLER_AXIS_LEFTX: padLeft_.x = v; break;
-                case SDL_CONTROLLER_AXIS_LEFTY: padLeft_.y = -v; break;
-                case SDL_CONTROLLER_AXIS_RIGHTX: padRight_.x = v; break;
-                case SDL_CONTROLLER_AXIS_RIGHTY: padRight_.y = -v; break;
-                default: break;
-            }
-            if (!paused_) router_->setPadSticks(padLeft_, padRight_);
-            break;
-        }
-        case SDL_CONTROLLERBUTTONDOWN: {
-            auto button = static_cast<SDL_GameControllerButton>(e.cbutton.button);
-            const char* name = SDL_GameControllerGetStringForButton(button);
-            if (!name) break;
-            if (rebind_.button) {
-                bindings_.bindButton(*rebind_.button, name);
-                rebind_.button.reset();
+    case SDL_QUIT:
+        running_ = false;
+        break;
+    case SDL_KEYDOWN: {
+        if (e.key.repeat) break;
+        SDL_Keycode sym = e.key.keysym.sym;
+        if (rebind_.key) {
+            // Escape cancels; F1 stays the overlay's.
+            if (sym != SDLK_ESCAPE && sym != SDLK_F1) {
+                bindings_.bindKey(*rebind_.key, SDL_GetKeyName(sym));
                 saveSettings();
-                break;
             }
-            if (button == SDL_CONTROLLER_BUTTON_START) {
-                setPaused(!paused_);
-                break;
-            }
-            if (auto a = bindings_.actionForButton(name)) actionDown(*a, true);
+            rebind_.key.reset();
             break;
         }
-        case SDL_CONTROLLERBUTTONUP: {
-            const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
-            if (!name) break;
-            if (auto a = bindings_.actionForButton(name)) actionDown(*a, false);
+        if (sym == SDLK_F1) {
+            showOverlay_ = !showOverlay_;
             break;
         }
-        default: break;
+        if (sym == SDLK_ESCAPE) {
+            setPaused(!paused_);
+            break;
+        }
+        if (io.WantCaptureKeyboard) break;
+        if (auto a = bindings_.actionForKey(SDL_GetKeyName(sym))) actionDown(*a, true);
+        break;
+    }
+    case SDL_KEYUP:
+        if (auto a = bindings_.actionForKey(SDL_GetKeyName(e.key.keysym.sym))) actionDown(*a, false);
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) router_->releaseAll();
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+            io.WantCaptureMouse || paused_)
+            break;
+        router_->pointerDown(-1, toDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                             true);
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || paused_) break;
+        router_->pointerMove(-1, toDesign(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
+                             true);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || paused_) break;
+        router_->pointerUp(-1, toDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                           true);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        if (paused_) break;
+        int w = 1, h = 1;
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+        Vector2 at =
+            screenMap().toDesign({e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)});
+        auto id = static_cast<int64_t>(e.tfinger.fingerId);
+        // The first finger down is also the engine's pointer.
+        bool primary = router_->isPrimary(id);
+        if (e.type == SDL_FINGERDOWN && !io.WantCaptureMouse) router_->pointerDown(id, at, primary);
+        if (e.type == SDL_FINGERMOTION) router_->pointerMove(id, at, primary);
+        if (e.type == SDL_FINGERUP) router_->pointerUp(id, at, primary);
+        break;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(pad);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        padLeft_ = padRight_ = {0, 0};
+        router_->setPadSticks(padLeft_, padRight_);
+        break;
+    case SDL_CONTROLLERAXISMOTION: {
+        float v = padAxis(e.caxis.value);
+        switch (e.caxis.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            padLeft_.x = v;
+            break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            padLeft_.y = -v;
+            break;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            padRight_.x = v;
+            break;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            padRight_.y = -v;
+            break;
+        default:
+            break;
+        }
+        if (!paused_) router_->setPadSticks(padLeft_, padRight_);
+        break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN: {
+        auto button = static_cast<SDL_GameControllerButton>(e.cbutton.button);
+        const char* name = SDL_GameControllerGetStringForButton(button);
+        if (!name) break;
+        if (rebind_.button) {
+            bindings_.bindButton(*rebind_.button, name);
+            rebind_.button.reset();
+            saveSettings();
+            break;
+        }
+        if (button == SDL_CONTROLLER_BUTTON_START) {
+            setPaused(!paused_);
+            break;
+        }
+        if (auto a = bindings_.actionForButton(name)) actionDown(*a, true);
+        break;
+    }
+    case SDL_CONTROLLERBUTTONUP: {
+        const char* name =
+            SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+        if (!name) break;
+        if (auto a = bindings_.actionForButton(name)) actionDown(*a, false);
+        break;
+    }
+    default:
+        break;
     }
 }
 
@@ -511,8 +532,9 @@ void Client::drawFrame() {
     if (showSettings_) drawSettings();
     if (!notice_.empty() && Clock::now() > noticeUntil_) notice_.clear();
     if (!notice_.empty()) {
-        ImGui::GetForegroundDrawList()->AddText(ImVec2(map.offsetX + 8, map.offsetY + map.scale * kDesignH - 24),
-                                                IM_COL32(255, 220, 120, 255), notice_.c_str());
+        ImGui::GetForegroundDrawList()->AddText(
+            ImVec2(map.offsetX + 8, map.offsetY + map.scale * kDesignH - 24), IM_COL32(255, 220, 120, 255),
+            notice_.c_str());
     }
 
     ImGui::Render();
@@ -533,10 +555,10 @@ void Client::drawOverlay() {
     };
     ImGui::Text("frame %.2f ms  (game %.2f ms, drawing %.2f ms)", avg(frameMs_), avg(tickMs_), avg(drawMs_));
     const FrameProfile& p = engine_->profile();
-    ImGui::Text("scene %.0f  start %.0f  fixed %.0f (%d steps)  physics %.0f us", p.sceneUs, p.startUs, p.fixedUs,
-                p.fixedSteps, p.physicsUs);
-    ImGui::Text("input %.0f  update %.0f  animate %.0f  destroy %.0f  gui %.0f us", p.inputUs, p.updateUs, p.animateUs,
-                p.destroyUs, p.guiUs);
+    ImGui::Text("scene %.0f  start %.0f  fixed %.0f (%d steps)  physics %.0f us", p.sceneUs, p.startUs,
+                p.fixedUs, p.fixedSteps, p.physicsUs);
+    ImGui::Text("input %.0f  update %.0f  animate %.0f  destroy %.0f  gui %.0f us", p.inputUs, p.updateUs,
+                p.animateUs, p.destroyUs, p.guiUs);
     ImGui::Text("objects %zu live, %zu in store; %d shapes drawn; scene %s", engine_->liveObjects().size(),
                 engine_->objectCount(), world_->drawnShapes(), SceneManager::activeSceneName().c_str());
     if (startupMs_ >= 0) ImGui::Text("start-up to the title: %.0f ms", startupMs_);
@@ -547,7 +569,8 @@ void Client::drawOverlay() {
     if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1.0f);
     ImGui::EndChild();
     ImGui::SetNextItemWidth(-1);
-    if (ImGui::InputText("##command", promptBuffer_, sizeof promptBuffer_, ImGuiInputTextFlags_EnterReturnsTrue)) {
+    if (ImGui::InputText("##command", promptBuffer_, sizeof promptBuffer_,
+                         ImGuiInputTextFlags_EnterReturnsTrue)) {
         std::string line = promptBuffer_;
         promptBuffer_[0] = 0;
         promptLog_.push_back("> " + line);
@@ -571,7 +594,8 @@ void Client::drawPause() {
     ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x * 0.5f, io.DisplaySize.y * 0.5f), ImGuiCond_Always,
                             ImVec2(0.5f, 0.5f));
     ImGui::SetNextWindowSize(ImVec2(260, 0));
-    ImGui::Begin("Paused", nullptr, ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove);
+    ImGui::Begin("Paused", nullptr,
+                 ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove);
     ImVec2 full(-1, 0);
     if (ImGui::Button("Resume", full)) setPaused(false);
     // Saving is the battle screen's own save button; other screens have nothing to save.
@@ -656,7 +680,8 @@ bool Client::writeScreenshot(const std::string& path, std::string& error) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < 3; ++c)
-                rgb[(static_cast<size_t>(y) * w + x) * 3 + c] = pixels[(static_cast<size_t>(h - 1 - y) * w + x) * 4 + c];
+                rgb[(static_cast<size_t>(y) * w + x) * 3 + c] =
+                    pixels[(static_cast<size_t>(h - 1 - y) * w + x) * 4 + c];
     if (!stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3)) {
         error = "cannot write the screenshot " + path;
         return false;
@@ -720,11 +745,14 @@ int Client::run() {
         std::cerr << "vardenhall-client: " << error << '\n';
         return 2;
     }
-    bindingsPath_ = options_.bindingsFile.empty() ? defaultBindingsPath() : std::filesystem::path(options_.bindingsFile);
+    bindingsPath_ =
+        options_.bindingsFile.empty() ? defaultBindingsPath() : std::filesystem::path(options_.bindingsFile);
     BindingsLoad loaded = loadBindings(
-        bindingsPath_, [](std::string_view k) { return SDL_GetKeyFromName(std::string(k).c_str()) != SDLK_UNKNOWN; },
+        bindingsPath_,
+        [](std::string_view k) { return SDL_GetKeyFromName(std::string(k).c_str()) != SDLK_UNKNOWN; },
         [](std::string_view b) {
-            return SDL_GameControllerGetButtonFromString(std::string(b).c_str()) != SDL_CONTROLLER_BUTTON_INVALID;
+            return SDL_GameControllerGetButtonFromString(std::string(b).c_str()) !=
+                   SDL_CONTROLLER_BUTTON_INVALID;
         });
     bindings_ = loaded.bindings;
     if (!loaded.problem.empty()) {
@@ -733,7 +761,8 @@ int Client::run() {
     }
     synth_.volume = bindings_.volume;
     synth_.mute = bindings_.mute;
-    if (!synth_.open(error)) std::cerr << "vardenhall-client: no sound device (" << error << "); playing in silence\n";
+    if (!synth_.open(error))
+        std::cerr << "vardenhall-client: no sound device (" << error << "); playing in silence\n";
 
     bootGame();
     bool batch = !options_.screenshot.empty() || options_.measureFrames >= 0;
@@ -792,7 +821,8 @@ int Client::run() {
             frameMs_.push_back(msSince(frameStart));
             tickMs_.push_back(gameMs);
             drawMs_.push_back(drawMs);
-            if (!batch && frameMs_.size() > 120) frameMs_.pop_front(), tickMs_.pop_front(), drawMs_.pop_front();
+            if (!batch && frameMs_.size() > 120)
+                frameMs_.pop_front(), tickMs_.pop_front(), drawMs_.pop_front();
         }
         if (batch) {
             if (measured >= toMeasure) break;

@@ -12,8 +12,8 @@ namespace vh::client {
 struct ClientOptions {
     std::string dataDir;
     std::string assetsDir;
-    std::string script;     // console script to play in the window
-    std::string screenshot; // PNG of the frame after the script; then the client exits
+    std::string script;       // console script to play in the window
+    std::string screenshot;   // PNG of the frame after the script; then the client exits
     std::string bindingsFile; // empty: the default place
     uint32_t seed = 1;
     int width = 1280, height = 720;

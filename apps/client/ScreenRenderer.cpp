@@ -51,8 +51,8 @@ ScreenMap ScreenMap::fit(float designW, float designH, float windowW, float wind
     return m;
 }
 
-void ScreenRenderer::drawText(ImDrawList& list, const Rect& rect, std::string_view text, float size, Color color,
-                              bool bold, int alignment, const ScreenMap& map) {
+void ScreenRenderer::drawText(ImDrawList& list, const Rect& rect, std::string_view text, float size,
+                              Color color, bool bold, int alignment, const ScreenMap& map) {
     if (text.empty() || size <= 0) return;
     float px = size * map.scale;
     if (px < 1) return;
@@ -131,10 +131,11 @@ void ScreenRenderer::draw(Engine& engine, const std::vector<Widget>& widgets, co
             if (held == &go) c = {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a};
             list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), toImColor(c));
             // A sprite the data gives no colour of shows its name, so the screen can still be read.
-            if (image->sprite && image->sprite->color == Color::white() && w.rect.width >= 48 && w.rect.height >= 20) {
+            if (image->sprite && image->sprite->color == Color::white() && w.rect.width >= 48 &&
+                w.rect.height >= 20) {
                 std::string name = image->sprite->path.substr(image->sprite->path.find_last_of('/') + 1);
-                drawText(list, w.rect, name, std::min(14.0f, w.rect.height * 0.4f), {0.2f, 0.2f, 0.2f, 0.8f}, false,
-                         static_cast<int>(TextAnchor::MiddleCenter), map);
+                drawText(list, w.rect, name, std::min(14.0f, w.rect.height * 0.4f), {0.2f, 0.2f, 0.2f, 0.8f},
+                         false, static_cast<int>(TextAnchor::MiddleCenter), map);
             }
         }
         if (const Toggle* toggle = go.getComponent<Toggle>(); toggle && toggle->isActiveAndEnabled()) {
@@ -143,7 +144,8 @@ void ScreenRenderer::draw(Engine& engine, const std::vector<Widget>& widgets, co
             list.AddRectFilled(p0, p1, IM_COL32(240, 240, 240, 230));
             if (toggle->isOn)
                 list.AddRectFilled(ImVec2(p0.x + side * 0.2f, p0.y + side * 0.2f),
-                                   ImVec2(p1.x - side * 0.2f, p1.y - side * 0.2f), IM_COL32(40, 160, 60, 255));
+                                   ImVec2(p1.x - side * 0.2f, p1.y - side * 0.2f),
+                                   IM_COL32(40, 160, 60, 255));
         }
         if (const Joystick* stick = go.getComponent<Joystick>(); stick && stick->isActiveAndEnabled()) {
             ImVec2 centre((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);

@@ -20,8 +20,12 @@ namespace vh::client {
 struct ScreenMap {
     float scale = 1;
     float offsetX = 0, offsetY = 0;
-    Vector2 toWindow(Vector2 design) const { return {offsetX + design.x * scale, offsetY + design.y * scale}; }
-    Vector2 toDesign(Vector2 window) const { return {(window.x - offsetX) / scale, (window.y - offsetY) / scale}; }
+    Vector2 toWindow(Vector2 design) const {
+        return {offsetX + design.x * scale, offsetY + design.y * scale};
+    }
+    Vector2 toDesign(Vector2 window) const {
+        return {(window.x - offsetX) / scale, (window.y - offsetY) / scale};
+    }
     static ScreenMap fit(float designW, float designH, float windowW, float windowH);
 };
 
@@ -34,11 +38,12 @@ class ScreenRenderer {
 public:
     ScreenRenderer(Fonts fonts) : fonts_(fonts) {}
     // `held` is the widget a finger or the mouse holds down (drawn pressed), or none.
-    void draw(Engine& engine, const std::vector<Widget>& widgets, const ScreenMap& map, const GameObject* held);
+    void draw(Engine& engine, const std::vector<Widget>& widgets, const ScreenMap& map,
+              const GameObject* held);
 
 private:
-    void drawText(ImDrawList& list, const Rect& rect, std::string_view text, float size, Color color, bool bold,
-                  int alignment, const ScreenMap& map);
+    void drawText(ImDrawList& list, const Rect& rect, std::string_view text, float size, Color color,
+                  bool bold, int alignment, const ScreenMap& map);
     Fonts fonts_;
 };
 

@@ -62,7 +62,8 @@ void ToneSynth::play(std::string_view clip, float clipVolume) {
 }
 
 void ToneSynth::callback(void* self, uint8_t* stream, int bytes) {
-    static_cast<ToneSynth*>(self)->mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
+    static_cast<ToneSynth*>(self)->mix(reinterpret_cast<float*>(stream),
+                                       bytes / static_cast<int>(sizeof(float)));
 }
 
 void ToneSynth::mix(float* out, int samples) {

@@ -1,7 +1,7 @@
 #include "UiLayout.h"
 
-#include "platform/Button.h"
 #include "platform/Animator.h"
+#include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
@@ -92,8 +92,9 @@ struct Walker {
             }
             if (isWidget) out.push_back({&go, toScreen(placed)});
         }
-        bool thing = !rt && (go.getComponent<Look>() || go.getComponent<Renderer>() || go.getComponent<Animator>() ||
-                             go.getComponent<Rigidbody>() || go.getComponent<Collider>());
+        bool thing =
+            !rt && (go.getComponent<Look>() || go.getComponent<Renderer>() || go.getComponent<Animator>() ||
+                    go.getComponent<Rigidbody>() || go.getComponent<Collider>());
         for (Transform* child : go.transform().children())
             visit(child->gameObject(), isWidget ? &placed : nullptr, underWorld || thing);
     }
@@ -126,7 +127,8 @@ Hit hitTest(const std::vector<Widget>& widgets, Vector2 point) {
             for (auto& c : go.components()) {
                 if (auto* b = dynamic_cast<Button*>(c.get()); b && b->canBePressed()) hit.pressable = b;
                 if (auto* g = dynamic_cast<Toggle*>(c.get()); g && g->canBePressed()) hit.pressable = g;
-                if (auto* j = dynamic_cast<Joystick*>(c.get()); j && j->isActiveAndEnabled()) hit.joystick = j;
+                if (auto* j = dynamic_cast<Joystick*>(c.get()); j && j->isActiveAndEnabled())
+                    hit.joystick = j;
                 if (hit.pressable || hit.joystick) break;
             }
             if (hit.pressable || hit.joystick) {

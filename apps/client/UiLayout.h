@@ -43,10 +43,10 @@ inline bool contains(const Rect& r, Vector2 p) {
 // What a finger or the mouse at `point` (design pixels from the top-left) lands on: the topmost
 // image or text under it, and the button, toggle or joystick it belongs to (itself or an ancestor).
 struct Hit {
-    GameObject* object = nullptr;    // the object carrying the pressable component
-    Component* pressable = nullptr;  // Button or Toggle that can be pressed
+    GameObject* object = nullptr;   // the object carrying the pressable component
+    Component* pressable = nullptr; // Button or Toggle that can be pressed
     Joystick* joystick = nullptr;
-    Rect rect;                       // the pressable's rectangle
+    Rect rect; // the pressable's rectangle
 };
 Hit hitTest(const std::vector<Widget>& widgets, Vector2 point);
 

@@ -118,7 +118,8 @@ uint32_t compile(GLenum kind, const char* source, const char*& error) {
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        error = kind == GL_VERTEX_SHADER ? "the vertex shader did not compile" : "the fragment shader did not compile";
+        error = kind == GL_VERTEX_SHADER ? "the vertex shader did not compile"
+                                         : "the fragment shader did not compile";
         glDeleteShader(s);
         return 0;
     }
@@ -189,7 +190,8 @@ void WorldRenderer::upload(Mesh& mesh, const float* data, size_t floats) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
     glBindVertexArray(0);
     mesh.count = static_cast<int>(floats / 6);
 }
@@ -198,8 +200,10 @@ void WorldRenderer::draw(Engine& engine, const Camera* camera, const Viewport& v
     drawn_ = 0;
     if (!program_ || !camera) return;
     const Transform& ct = camera->transform();
-    glm::mat4 view = glm::inverse(glm::translate(glm::mat4(1), ct.position()) * glm::mat4_cast(ct.rotation()));
-    float aspect = static_cast<float>(camera->pixelWidth()) / static_cast<float>(std::max(1, camera->pixelHeight()));
+    glm::mat4 view =
+        glm::inverse(glm::translate(glm::mat4(1), ct.position()) * glm::mat4_cast(ct.rotation()));
+    float aspect =
+        static_cast<float>(camera->pixelWidth()) / static_cast<float>(std::max(1, camera->pixelHeight()));
     glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(camera->fieldOfView), aspect, camera->nearClipPlane,
                                            camera->farClipPlane);
     glm::mat4 viewProj = proj * view;
@@ -240,11 +244,20 @@ void WorldRenderer::draw(Engine& engine, const Camera* camera, const Viewport& v
             glm::vec3 size = look->size;
             int mesh = 0;
             switch (look->shape) {
-                case Look::Shape::Box: mesh = 0; break;
-                case Look::Shape::Sphere: mesh = 1; break;
-                case Look::Shape::Capsule: mesh = 2, size.y *= 0.5f; break;
-                case Look::Shape::Quad: mesh = 3; break;
-                case Look::Shape::None: break;
+            case Look::Shape::Box:
+                mesh = 0;
+                break;
+            case Look::Shape::Sphere:
+                mesh = 1;
+                break;
+            case Look::Shape::Capsule:
+                mesh = 2, size.y *= 0.5f;
+                break;
+            case Look::Shape::Quad:
+                mesh = 3;
+                break;
+            case Look::Shape::None:
+                break;
             }
             add(mesh, t.localToWorldMatrix() * glm::scale(glm::mat4(1), size), color);
             continue;
@@ -272,7 +285,9 @@ void WorldRenderer::draw(Engine& engine, const Camera* camera, const Viewport& v
         if (const Halo* halo = go->getComponent<Halo>(); halo && halo->isActiveAndEnabled()) {
             Color c = halo->color;
             c.a = std::min(c.a, 0.35f);
-            add(1, glm::translate(glm::mat4(1), t.position()) * glm::scale(glm::mat4(1), glm::vec3(halo->size)), c);
+            add(1,
+                glm::translate(glm::mat4(1), t.position()) * glm::scale(glm::mat4(1), glm::vec3(halo->size)),
+                c);
         }
     }
 
@@ -300,7 +315,8 @@ void WorldRenderer::draw(Engine& engine, const Camera* camera, const Viewport& v
     for (const Item& it : opaque)
         drawItem(it);
     // See-through shapes last, farthest first, without hiding what lies behind them.
-    std::sort(seeThrough.begin(), seeThrough.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    std::sort(seeThrough.begin(), seeThrough.end(),
+              [](const Item& a, const Item& b) { return a.depth > b.depth; });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr const char* kFooter = R"(Keys (change them in Settings, from the pause menu): WASD move, J attack, K shield,
+constexpr const char* kFooter =
+    R"(Keys (change them in Settings, from the pause menu): WASD move, J attack, K shield,
 L sprint, U curse, I recovery; Escape pauses (save, settings, quit); F1 shows the developer overlay
 with the console. Bindings and sound settings live in $XDG_CONFIG_HOME/vardenhall/bindings.json.
 
@@ -27,15 +28,18 @@ int main(int argc, char** argv) {
     vh::client::ClientOptions o;
     std::string size;
     app.add_option("--data-dir", o.dataDir, "Per-user data folder (save files)");
-    app.add_option("--assets", o.assetsDir, "Assets folder (prefabs, scenes, resources)")->check(CLI::ExistingDirectory);
+    app.add_option("--assets", o.assetsDir, "Assets folder (prefabs, scenes, resources)")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--seed", o.seed, "Seed of the random generator")->capture_default_str();
     app.add_option("--script", o.script, "Console script to play in the window");
     app.add_option("--screenshot", o.screenshot, "Write the frame after the script to this PNG and exit");
     app.add_option("--size", size, "Window size WxH (default 1280x720)");
     app.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
-    app.add_option("--measure", o.measureFrames, "Draw and time this many frames after the script, report, exit")
+    app.add_option("--measure", o.measureFrames,
+                   "Draw and time this many frames after the script, report, exit")
         ->check(CLI::Range(0, 1000000));
-    app.add_option("--bindings", o.bindingsFile, "Bindings file (default $XDG_CONFIG_HOME/vardenhall/bindings.json)");
+    app.add_option("--bindings", o.bindingsFile,
+                   "Bindings file (default $XDG_CONFIG_HOME/vardenhall/bindings.json)");
     app.add_flag("--verbose", o.verbose, "Echo the engine's log to standard error");
     try {
         app.parse(argc, argv);

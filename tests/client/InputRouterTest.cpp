@@ -30,7 +30,7 @@ protected:
         Handlers::method<PressProbe, int>("PressProbe.pressed", &PressProbe::pressed);
         probe = GameObject::create("Probe")->addComponent<PressProbe>();
         canvas = widget("Canvas", nullptr, {1280, 720}, {0, 0});
-        attack = button("AttackButton", {520, -260}, 1);   // 1095..1225 x 555..685 once laid out
+        attack = button("AttackButton", {520, -260}, 1);             // 1095..1225 x 555..685 once laid out
         left = stick("LeftJoystick", {-480, -200}, Joystick::kLeft); // centre 160, 560; radius 100
         right = stick("RightJoystick", {180, -230}, Joystick::kRight);
         GameObject* panel = widget("Panel", canvas, {300, 100}, {0, 200});

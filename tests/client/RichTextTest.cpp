@@ -36,7 +36,8 @@ TEST(RichText, TagsSplitTheTextIntoRunsOfOneColourAndWeight) {
         {"<b>x</b></b>y", true, "[x|1.00,1.00,1.00|b][y|1.00,1.00,1.00|b]"},
         {"<size=40>big</size> <i>slanted</i>", false, "[big slanted|1.00,1.00,1.00]"},
         // What is not a known tag is shown as written.
-        {"a < b and <unknown> and <color=nope>x", false, "[a < b and <unknown> and <color=nope>x|1.00,1.00,1.00]"},
+        {"a < b and <unknown> and <color=nope>x", false,
+         "[a < b and <unknown> and <color=nope>x|1.00,1.00,1.00]"},
         {"open <color=#fff", false, "[open <color=#fff|1.00,1.00,1.00]"},
         {"", false, ""},
     };
@@ -57,7 +58,10 @@ TEST(RichText, ColoursReadHexWithAlphaAndNamesOnly) {
 
 TEST(RichText, FullWidthPunctuationIsDrawnAsItsAsciiLookAlike) {
     EXPECT_EQ(foldFullWidth("Night Town\xEF\xBC\x9AThat Day"), "Night Town:That Day");
-    EXPECT_EQ(foldFullWidth("\xE3\x80\x90" "Boss\xE3\x80\x91\xE3\x80\x80x"), "[Boss] x");
+    EXPECT_EQ(foldFullWidth("\xE3\x80\x90"
+                            "Boss\xE3\x80\x91\xE3\x80\x80x"),
+              "[Boss] x");
     // Other characters, and a sequence cut short, pass through untouched.
-    EXPECT_EQ(foldFullWidth("\xE2\x86\x92 \xC3\x97 \xE4\xB8\x80 \xEF\xBC"), "\xE2\x86\x92 \xC3\x97 \xE4\xB8\x80 \xEF\xBC");
+    EXPECT_EQ(foldFullWidth("\xE2\x86\x92 \xC3\x97 \xE4\xB8\x80 \xEF\xBC"),
+              "\xE2\x86\x92 \xC3\x97 \xE4\xB8\x80 \xEF\xBC");
 }
