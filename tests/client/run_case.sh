@@ -10,6 +10,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
 mkdir -p "$work"
 png=$work/shot.png report=$work/report.json
+# Under the sanitizers, the leak check stays off for the window: the GL driver and the desktop bus
+# keep a few allocations past exit, in libraries unloaded by then. The client's own parts are leak
+# checked by the unit tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 set +e
 XDG_CONFIG_HOME=$work/config LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy \
   xvfb-run -a -s "-screen 0 1280x800x24" \
