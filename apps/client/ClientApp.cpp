@@ -37,6 +37,7 @@
 #include <deque>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -245,12 +246,20 @@ bool Client::parseScript(int& status) {
     if (options_.script.empty()) return true;
     std::string error;
     std::error_code ec;
-    if (std::filesystem::is_directory(options_.script, ec)) {
+    std::optional<std::string> text;
+    if (options_.script == "-") {
+        text.emplace(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        if (std::cin.bad()) {
+            std::cerr << "cannot read the script from standard input\n";
+            status = static_cast<int>(ConsoleStatus::Unreadable);
+            return false;
+        }
+    } else if (std::filesystem::is_directory(options_.script, ec)) {
         std::cerr << "cannot read script " << options_.script << ": it is a folder\n";
         status = static_cast<int>(ConsoleStatus::Unreadable);
         return false;
     }
-    auto text = FileSystem::readFile(options_.script, &error);
+    if (!text) text = FileSystem::readFile(options_.script, &error);
     if (!text) {
         std::cerr << "cannot read script " << options_.script << ": " << error << '\n';
         status = static_cast<int>(ConsoleStatus::Unreadable);

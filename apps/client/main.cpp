@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     app.add_option("--assets", o.assetsDir, "Assets folder (prefabs, scenes, resources)")
         ->check(CLI::ExistingDirectory);
     app.add_option("--seed", o.seed, "Seed of the random generator")->capture_default_str();
-    app.add_option("--script", o.script, "Console script to play in the window");
+    app.add_option("--script", o.script, "Console script to play in the window (- reads standard input)");
     app.add_option("--screenshot", o.screenshot, "Write the frame after the script to this PNG and exit");
     app.add_option("--size", size, "Window size WxH (default 1280x720)");
     app.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
