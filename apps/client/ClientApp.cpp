@@ -622,6 +622,9 @@ void Client::drawPause() {
 }
 
 void Client::drawSettings() {
+    // Beside the pause menu, not over it.
+    ImGuiIO& io = ImGui::GetIO();
+    ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x - 16, 16), ImGuiCond_FirstUseEver, ImVec2(1, 0));
     ImGui::SetNextWindowSize(ImVec2(520, 0), ImGuiCond_FirstUseEver);
     if (!ImGui::Begin("Settings", &showSettings_)) {
         ImGui::End();
