@@ -10,6 +10,7 @@
 #include "platform/Look.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Renderer.h"
+#include "platform/WeaponTrail.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -222,6 +223,8 @@ void WorldRenderer::draw(Engine& engine, const Camera* camera, const Viewport& v
         (color.a < 0.999f ? seeThrough : opaque).push_back(it);
     };
 
+    const double now = engine.time().elapsed;
+    std::vector<uint64_t> liveTrails;
     for (GameObject* go : engine.liveObjects()) {
         if (!go->activeInHierarchy()) continue;
         const Transform& t = go->transform();
@@ -282,6 +285,31 @@ void WorldRenderer::draw(Engine& engine, const Camera* camera, const Viewport& v
                           glm::scale(glm::mat4(1), ps->collisionSize);
             add(1, m, c);
         }
+        if (const WeaponTrail* trail = go->getComponent<WeaponTrail>();
+            trail && trail->isActiveAndEnabled()) {
+            auto& points = trails_[go->creationIndex()];
+            // The blade runs along the weapon's forward axis.
+            if (trail->emit)
+                points.push_back({t.position() + t.forward() * 0.3f, t.position() + t.forward() * 1.3f, now});
+            while (!points.empty() && now - points.front().time > trail->lifeTime)
+                points.pop_front();
+            liveTrails.push_back(go->creationIndex());
+            for (size_t i = 1; i < points.size(); ++i) {
+                const TrailPoint &a = points[i - 1], &b = points[i];
+                glm::vec3 mid = (a.base + a.tip + b.base + b.tip) * 0.25f;
+                glm::vec3 along = b.tip - a.tip, span = a.tip - a.base;
+                if (glm::length(along) < 1e-3f || glm::length(span) < 1e-3f) continue;
+                // A thin slab from one swing position to the next, fading with age.
+                glm::mat4 m(1);
+                m[0] = glm::vec4(along, 0);
+                m[1] = glm::vec4(span, 0);
+                m[2] = glm::vec4(glm::normalize(glm::cross(along, span)) * 0.02f, 0);
+                m[3] = glm::vec4(mid, 1);
+                float life = 1 - static_cast<float>((now - b.time) / std::max(0.01f, trail->lifeTime));
+                add(0, m,
+                    {trail->color.r, trail->color.g, trail->color.b, 0.5f * std::clamp(life, 0.0f, 1.0f)});
+            }
+        }
         if (const Halo* halo = go->getComponent<Halo>(); halo && halo->isActiveAndEnabled()) {
             Color c = halo->color;
             c.a = std::min(c.a, 0.35f);
@@ -290,6 +318,10 @@ void WorldRenderer::draw(Engine& engine, const Camera* camera, const Viewport& v
                 c);
         }
     }
+
+    std::erase_if(trails_, [&](const auto& entry) {
+        return std::find(liveTrails.begin(), liveTrails.end(), entry.first) == liveTrails.end();
+    });
 
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glEnable(GL_DEPTH_TEST);

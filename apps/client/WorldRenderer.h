@@ -1,10 +1,13 @@
 #pragma once
 // Draws the 3D world through the main camera: every active object with a Look as its shape (box,
 // sphere, capsule, quad), lit by the scene's light and tinted by its renderer's material; the
-// invisible walls as faint boxes; playing effects and glows as see-through shapes.
+// invisible walls as faint boxes; playing effects and glows as see-through shapes; the trail a
+// swung weapon leaves, fading over its life time.
 #include "platform/Math.h"
 
 #include <cstdint>
+#include <deque>
+#include <unordered_map>
 
 namespace vh {
 class Engine;
@@ -42,6 +45,12 @@ private:
     uint32_t program_ = 0;
     int uMvp_ = -1, uModel_ = -1, uColor_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1;
     Mesh box_, sphere_, capsule_, quad_;
+    struct TrailPoint {
+        Vector3 base, tip;
+        double time;
+    };
+    // By the trail object's creation number; trails of objects gone are dropped.
+    std::unordered_map<uint64_t, std::deque<TrailPoint>> trails_;
     int drawn_ = 0;
     const char* error_ = "";
 };
