@@ -1,0 +1,139 @@
+#include "RichText.h"
+
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <utility>
+
+namespace vh::client {
+
+namespace {
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+bool startsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+} // namespace
+
+bool parseColor(std::string_view text, Color& out) {
+    if (!text.empty() && text.front() == '"' && text.size() >= 2 && text.back() == '"')
+        text = text.substr(1, text.size() - 2);
+    if (!text.empty() && text.front() == '#') {
+        std::string_view hex = text.substr(1);
+        if (hex.size() != 6 && hex.size() != 8) return false;
+        std::array<float, 4> ch{1, 1, 1, 1};
+        for (size_t i = 0; i < hex.size(); i += 2) {
+            int hi = hexDigit(hex[i]), lo = hexDigit(hex[i + 1]);
+            if (hi < 0 || lo < 0) return false;
+            ch[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
+        }
+        out = {ch[0], ch[1], ch[2], ch[3]};
+        return true;
+    }
+    static const std::array<std::pair<std::string_view, Color>, 11> kNames{{
+        {"red", {1, 0, 0, 1}},
+        {"green", {0, 0.5f, 0, 1}},
+        {"blue", {0, 0, 1, 1}},
+        {"white", {1, 1, 1, 1}},
+        {"black", {0, 0, 0, 1}},
+        {"yellow", {1, 1, 0, 1}},
+        {"cyan", {0, 1, 1, 1}},
+        {"magenta", {1, 0, 1, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1}},
+        {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"orange", {1, 0.65f, 0, 1}},
+    }};
+    for (auto& [name, color] : kNames)
+        if (text == name) {
+            out = color;
+            return true;
+        }
+    return false;
+}
+
+std::string foldFullWidth(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        auto b = static_cast<unsigned char>(text[i]);
+        // Every code point folded here is three bytes long in UTF-8 (U+3000..U+FFFF).
+        if (b == 0xE3 || b == 0xEF) {
+            if (i + 2 < text.size()) {
+                uint32_t cp = ((b & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
+                              (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
+                char folded = 0;
+                if (cp >= 0xFF01 && cp <= 0xFF5E)
+                    folded = static_cast<char>(cp - 0xFEE0);
+                else if (cp == 0x3000)
+                    folded = ' ';
+                else if (cp == 0x3010)
+                    folded = '[';
+                else if (cp == 0x3011)
+                    folded = ']';
+                if (folded) {
+                    out += folded;
+                    i += 2;
+                    continue;
+                }
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::vector<TextRun> parseRichText(std::string_view text, Color color, bool bold) {
+    std::vector<TextRun> runs;
+    std::vector<Color> colors{color};
+    int boldDepth = bold ? 1 : 0;
+    std::string current;
+    auto flush = [&] {
+        if (current.empty()) return;
+        runs.push_back({std::move(current), colors.back(), boldDepth > 0});
+        current.clear();
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '<') {
+            size_t end = text.find('>', i);
+            if (end != std::string_view::npos) {
+                std::string_view tag = text.substr(i + 1, end - i - 1);
+                bool known = true;
+                Color c;
+                if (startsWith(tag, "color=") && parseColor(tag.substr(6), c)) {
+                    flush();
+                    colors.push_back(c);
+                } else if (tag == "/color") {
+                    flush();
+                    if (colors.size() > 1) colors.pop_back();
+                } else if (tag == "b") {
+                    flush();
+                    ++boldDepth;
+                } else if (tag == "/b") {
+                    flush();
+                    if (boldDepth > (bold ? 1 : 0)) --boldDepth;
+                } else if (tag == "i" || tag == "/i" || tag == "/size" || startsWith(tag, "size=")) {
+                    // Drawn upright and at the widget's size.
+                } else {
+                    known = false;
+                }
+                if (known) {
+                    i = end + 1;
+                    continue;
+                }
+            }
+        }
+        current += text[i++];
+    }
+    flush();
+    return runs;
+}
+
+} // namespace vh::client

@@ -1,0 +1,50 @@
+#pragma once
+// Draws the screens on top of the world through Dear ImGui's background draw list: every widget by
+// its rectangle (images flat in their sprite's colour, texts in DejaVu at their size, colour,
+// alignment and weight, toggles with their check, joysticks with their knob), then the frame's
+// immediate labels and textures (floating combat texts, names over heads).
+#include "UiLayout.h"
+
+#include <string_view>
+
+struct ImFont;
+struct ImDrawList;
+
+namespace vh {
+class Engine;
+}
+
+namespace vh::client {
+
+// Design pixels (the phone screen the game lays out on) to window pixels, letterboxed.
+struct ScreenMap {
+    float scale = 1;
+    float offsetX = 0, offsetY = 0;
+    Vector2 toWindow(Vector2 design) const {
+        return {offsetX + design.x * scale, offsetY + design.y * scale};
+    }
+    Vector2 toDesign(Vector2 window) const {
+        return {(window.x - offsetX) / scale, (window.y - offsetY) / scale};
+    }
+    static ScreenMap fit(float designW, float designH, float windowW, float windowH);
+};
+
+struct Fonts {
+    ImFont* regular = nullptr;
+    ImFont* bold = nullptr;
+};
+
+class ScreenRenderer {
+public:
+    ScreenRenderer(Fonts fonts) : fonts_(fonts) {}
+    // `held` is the widget a finger or the mouse holds down (drawn pressed), or none.
+    void draw(Engine& engine, const std::vector<Widget>& widgets, const ScreenMap& map,
+              const GameObject* held);
+
+private:
+    void drawText(ImDrawList& list, const Rect& rect, std::string_view text, float size, Color color,
+                  bool bold, int alignment, const ScreenMap& map);
+    Fonts fonts_;
+};
+
+} // namespace vh::client
