@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Builds and runs the game headless: installs missing Debian packages, configures, builds, then runs
-# the demo script (or the arguments given, passed to `vardenhall`).
+# the demo script (or the arguments given, passed to `vardenhall`). `./run.sh client [ARGS]` builds
+# and opens the desktop window instead (`vardenhall-client ARGS`).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 cmake --preset release >/dev/null
+if [ "${1:-}" = client ]; then
+  shift
+  cmake --build --preset release --target vardenhall-client
+  exec ./build/release/apps/client/vardenhall-client "$@"
+fi
 cmake --build --preset release --target vardenhall
 if [ $# -eq 0 ]; then
   # The demo plays in a data folder of its own, so it never touches the player's saves.

@@ -2,14 +2,17 @@
 # Keeps the README and docs/ true: every relative link must lead to a file of the repository (no
 # link may leave it), and every command of their ```sh blocks is run here and must exit as the
 # block says (0 unless the line ends with "# exits N").
-#   check_docs.sh REPO_ROOT VARDENHALL_BINARY
+#   check_docs.sh REPO_ROOT VARDENHALL_BINARY [CLIENT_BINARY]
 # `./run.sh ARGS` is run as `vardenhall ARGS`, which is what the script does once the build is done;
-# plain `./run.sh` plays the demo. Build and test commands (cmake, ctest, ./test.sh) are what runs
-# this very test, and the long-running scripts (fuzzing, soak, the window) only have to exist and
-# answer --help: their own CTest cases run them briefly.
+# plain `./run.sh` plays the demo. `./run.sh client ARGS` runs the window under a virtual display
+# when the client is built (plain `./run.sh client` is interactive: the client's window cases play
+# it). Build and test commands (cmake, ctest, ./test.sh) are what runs this very test, and the
+# long-running scripts (fuzzing, soak) only have to exist and answer --help: fuzzing's corpora are
+# replayed by their own CTest cases, and the soak is a script run by hand.
 set -uo pipefail
 root=$1
 exe=$2
+client=${3:-}
 docs=("$root/README.md" "$root"/docs/*.md)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -42,6 +45,11 @@ run_line() {
   local cmd
   case $line in
     cmake\ *|ctest*|./test.sh*) return ;;
+    ./run.sh\ client)
+      return ;;
+    ./run.sh\ client\ *)
+      if [ -z "$client" ] || ! command -v xvfb-run >/dev/null; then echo "skipped (no client): $line"; return; fi
+      cmd="LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a \"$client\" ${line#./run.sh client }" ;;
     ./run.sh) cmd="\"$exe\" run scripts/demo.vhs --data-dir \"$work/demo\"" ;;
     ./run.sh\ *) cmd="\"$exe\" ${line#./run.sh }" ;;
     vardenhall\ *) cmd="\"$exe\" ${line#vardenhall }" ;;
