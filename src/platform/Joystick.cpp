@@ -23,8 +23,10 @@ void Joystick::setDirection(Vector2 value) {
     std::vector<std::pair<Token, TouchFn>> snapshot = subscribers_;
     Ref<Joystick> self(this);
     Engine& engine = gameObject().engine();
-    for (auto& [token, fn] : snapshot) {
+    for (auto& entry : snapshot) {
         if (!self) return;
+        const Token token = entry.first;
+        TouchFn& fn = entry.second;
         bool stillSubscribed = std::any_of(subscribers_.begin(), subscribers_.end(),
                                            [&](const auto& s) { return s.first == token; });
         if (stillSubscribed) engine.guarded(this, "touch", [&] { fn(now); });
