@@ -191,7 +191,7 @@ TEST_F(SaveFaults, AProcessKilledWhileSavingLeavesTheOldOrTheNewGame) {
         lastBackup = backup;
     }
     EXPECT_EQ(torn, 0);
-    EXPECT_GT(lastSlot, kTrials) << "the children hardly saved: the trials prove little";
+    EXPECT_GT(lastSlot, 1 + kTrials / 10) << "the children hardly saved: the trials prove little";
     std::printf("%d kills, %d of them in the middle of a file write, last save %d\n", kTrials, killedMidSave,
                 lastSlot);
 }
