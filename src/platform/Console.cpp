@@ -307,8 +307,9 @@ bool Console::parseLine(std::string_view text, int line, std::optional<ConsoleCo
         if (!parseJson(value, c.value, error)) return false;
     } else if (word == "dump") {
         c.kind = K::Dump;
-        if (rest != "state" && rest != "objects" && rest != "gui" && rest != "scene" && rest != "hash") {
-            error = "dump takes state, objects, gui, scene or hash";
+        if (rest != "state" && rest != "objects" && rest != "gui" && rest != "ui" && rest != "scene" &&
+            rest != "hash") {
+            error = "dump takes state, objects, gui, ui, scene or hash";
             return false;
         }
         c.name = std::string(rest);
@@ -484,6 +485,8 @@ Console::Outcome Console::execute(const ConsoleCommand& c) {
                 print(objectsJson());
             else if (c.name == "gui")
                 print(guiJson());
+            else if (c.name == "ui")
+                print(Inspector::uiJson(engine_));
             else if (c.name == "hash")
                 print(Json{{"hash", stateHash()}});
             else
