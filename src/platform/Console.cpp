@@ -608,9 +608,14 @@ Json Console::stateJson() const {
 }
 
 // A digest of the game state and of every live object (names, flags, positions, components): two
-// runs that agree on it played the same game. FNV-1a over the compact JSON, as 16 hex digits.
+// runs that agree on it played the same game. FNV-1a over the compact JSON, as 16 hex digits. The
+// frames and seconds the program has run are left out: a game saved, quit and resumed in a new
+// process is the same game as one played on without a break.
 std::string Console::stateHash() const {
-    std::string text = stateJson().dump() + objectsJson().dump();
+    Json state = stateJson();
+    state.erase("frame");
+    state.erase("time");
+    std::string text = state.dump() + objectsJson().dump();
     uint64_t h = 1469598103934665603ull;
     for (unsigned char ch : text) {
         h ^= ch;
