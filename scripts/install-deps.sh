@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
-packages=(cmake ninja-build ccache g++ pkg-config libbullet-dev nlohmann-json3-dev libglm-dev libfmt-dev
+packages=(cmake ninja-build ccache g++ clang libclang-rt-14-dev pkg-config libbullet-dev nlohmann-json3-dev libglm-dev libfmt-dev
           libspdlog-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do
