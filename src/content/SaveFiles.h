@@ -1,6 +1,7 @@
 #pragma once
 // The save slots of the running engine: the folder "data/load/" under its per-user data folder, with
 // the slot rules of SaveSlots and the file format of SaveCodec.
+#include "content/SaveCodec.h"
 #include "content/SaveSlots.h"
 
 #include <filesystem>
@@ -19,6 +20,15 @@ public:
     // Save root + "/data/load/" + file name; empty when there is no engine or the name is not valid.
     static std::filesystem::path path(std::string_view fileName);
     static bool exists(std::string_view fileName);
+
+    // The codec's steps, under the names the slot code has always used.
+    static std::optional<std::string> plainText(std::string_view bytes, std::string* error = nullptr) {
+        return SaveCodec::plainText(bytes, error);
+    }
+    static bool parse(std::string_view plain, PlayerSaveVO& out, std::string* error = nullptr) {
+        return SaveCodec::parse(plain, out, error);
+    }
+    static std::optional<std::string> impossible(const PlayerSaveVO& save) { return SaveCodec::impossible(save); }
 
     // SaveSlots::loadText, read and write on the engine's slots; with no engine, nothing is read and
     // every write fails.
