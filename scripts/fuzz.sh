@@ -37,6 +37,8 @@ parallel=()
 if [ "$workers" -gt 1 ]; then parallel=(-fork="$workers" -ignore_crashes=0); fi
 # Real saves and scripts are a few kilobytes; longer inputs only slow the search down.
 case " $* " in *" -max_len="*) ;; *) set -- -max_len=8192 "$@" ;; esac
+dict=()
+if [ -f "tests/fuzz/$target.dict" ]; then dict=(-dict="tests/fuzz/$target.dict"); fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 exec "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -artifact_prefix="$artifacts/" \
-  -print_final_stats=1 "${parallel[@]}" "$@" "$corpus"
+  -print_final_stats=1 "${parallel[@]}" "${dict[@]}" "$@" "$corpus"
