@@ -9,7 +9,9 @@
 # or for at most 100000 game minutes. Exit 0 when memory stayed flat (under 64 KiB a minute) and no
 # error was logged, 1 otherwise.
 set -euo pipefail
+if [[ "${1:-}" == --help || "${1:-}" == -h ]]; then sed -n '2,10s/^# \{0,1\}//p' "$0"; exit 0; fi
 minutes=${1:?usage: scripts/soak.sh MINUTES [BUILD_DIR]}
+[[ "$minutes" =~ ^[0-9]+([.][0-9]+)?$ ]] || { echo "MINUTES must be a number" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${2:-}
 if [[ -z "$build" ]]; then

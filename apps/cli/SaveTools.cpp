@@ -4,6 +4,7 @@
 #include "content/DataSaveController.h"
 #include "content/LoadFileUtil.h"
 #include "content/LoadSceneUtil.h"
+#include "content/SaveCodec.h"
 #include "content/SaveFiles.h"
 #include "platform/FileSystem.h"
 #include "platform/JsonUtility.h"
@@ -54,8 +55,8 @@ Decoded decode(const fs::path& path) {
     }
     std::optional<std::string> bytes = FileSystem::readFile(path, &d.error);
     if (!bytes) return d;
-    std::optional<std::string> plain = SaveFiles::plainText(*bytes, &d.error);
-    if (!plain || !SaveFiles::parse(*plain, d.save, &d.error)) return d;
+    std::optional<std::string> plain = SaveCodec::plainText(*bytes, &d.error);
+    if (!plain || !SaveCodec::parse(*plain, d.save, &d.error)) return d;
     d.plain = std::move(plain);
     return d;
 }

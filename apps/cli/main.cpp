@@ -23,11 +23,12 @@ constexpr const char* kTitleScene = "Welcome";
 
 constexpr const char* kFooter = R"(Console commands, one per line (# starts a comment):
   scene NAME | call Type.method [ARG] | tap OBJECT | stick X Y | wait SECONDS | frames N | seed N
-  set PATH VALUE | dump state|objects|gui|scene|hash | expect PATH OP VALUE | echo TEXT
+  set PATH VALUE | dump state|objects|gui|ui|scene|hash | expect PATH OP VALUE | echo TEXT
   teleport X Z (puts the hero at (X, 0.2, Z))
 VALUE is JSON (5, "Scene_2", ["1","1-1"]); OP is one of == != < <= > >=.
 A failed expectation is reported and the script goes on; the run then exits 1.
 echo prints TEXT as a JSON string on standard output, between the dumps.
+dump ui lists the widgets a player reads: texts, sprite paths, buttons that can be pressed.
 
 Exit codes: 0 success; 1 a failed expectation, a tap that found nothing, a call without a receiver
 or a scene that did not load; 2 a malformed line or unknown command (reported as "line N: ..."),

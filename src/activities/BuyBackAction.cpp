@@ -64,7 +64,12 @@ void BuyBackAction::buyback() {
 void BuyBackAction::adBack() {
     if (RewardedAdsScript::canNotShow()) return;
     RewardedAdsScript::isAdback = true;
-    RewardedAdsScript::show(&RewardedAdsScript::HandleUserEarnedReward);
+    // The reward of this advert is a revive, however late it comes: once the panel has closed it does
+    // nothing, and it never pays the diamonds of the other offers.
+    RewardedAdsScript::show([] {
+        RewardedAdsScript::clearAdBack();
+        adBackCom();
+    });
 }
 
 void BuyBackAction::adBackCom() {
@@ -110,6 +115,12 @@ void BuyBackAction::update() {
         const std::string& text = ready ? Constant::WATCH_ADS_BACK_TEXT : Constant::WATCH_ADS_BACK_LOAD_TEXT;
         if (label->text != text) label->text = text;
     }
+}
+
+void BuyBackAction::onDisable() {
+    // The panel closed, whichever way out: no revive is pending any more, so the next diamond advert
+    // pays diamonds.
+    RewardedAdsScript::clearAdBack();
 }
 
 void BuyBackAction::onDestroy() {

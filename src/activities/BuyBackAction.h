@@ -37,6 +37,7 @@ public:
 
     void awake() override;
     void update() override;
+    void onDisable() override;
     void onDestroy() override;
 
     static void resetForTests();

@@ -4,6 +4,7 @@
 #include "content/EnemyConstant.h"
 #include "content/ItemConstant.h"
 #include "content/QuestConstant.h"
+#include "content/SaveCodec.h"
 #include "content/SaveFiles.h"
 #include "content/TextCodec.h"
 #include "platform/Debug.h"
@@ -49,18 +50,11 @@ void LoadFileUtil::saveByJson(std::string_view result, std::string_view dirPath,
 }
 
 bool LoadFileUtil::isJson(std::string_view str) {
-    size_t first = str.find_first_not_of(" \r\n");
-    if (first == std::string_view::npos) return false;
-    size_t last = str.find_last_not_of(" \r\n");
-    char a = str[first], b = str[last];
-    return first < last && ((a == '{' && b == '}') || (a == '[' && b == ']'));
+    return SaveCodec::isJson(str);
 }
 
 std::string LoadFileUtil::convertMD5(std::string_view inStr) {
-    std::u16string units = TextCodec::toUtf16(inStr);
-    for (char16_t& u : units)
-        u = static_cast<char16_t>(u ^ ContentSettings::saveScrambleKey);
-    return TextCodec::toUtf8(units);
+    return SaveCodec::scramble(inStr);
 }
 
 std::string LoadFileUtil::decrypt(std::string_view inStr) {

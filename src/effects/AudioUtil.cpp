@@ -1,6 +1,7 @@
 #include "effects/AudioUtil.h"
 
 #include "platform/AudioSource.h"
+#include "platform/Engine.h"
 #include "platform/Resources.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 namespace vh {
 
 Dictionary<std::string, const AudioClip*> AudioUtil::commonAudioDic;
+uint64_t AudioUtil::cacheEngine_ = 0;
 
 GameObject* AudioUtil::play(Transform* on, const char* prefix, int32_t id, const char* clipPath,
                             float lifetime) {
@@ -45,6 +47,12 @@ GameObject* AudioUtil::clawAttackAudio(Transform* t, int32_t costId, float activ
 }
 
 const AudioClip* AudioUtil::getAudioClipByPath(const std::string& path) {
+    Engine* engine = Engine::currentOrNull();
+    if (!engine) return nullptr;
+    if (cacheEngine_ != engine->serial()) {
+        commonAudioDic.clear();
+        cacheEngine_ = engine->serial();
+    }
     if (const AudioClip* const* cached = commonAudioDic.find(path)) return *cached;
     if (path.empty()) return nullptr;
     const AudioClip* clip = Resources::loadAudioClip(path);
@@ -54,6 +62,7 @@ const AudioClip* AudioUtil::getAudioClipByPath(const std::string& path) {
 
 void AudioUtil::resetForTests() {
     commonAudioDic.clear();
+    cacheEngine_ = 0;
 }
 
 } // namespace vh

@@ -14,6 +14,7 @@ struct AudioClip;
 
 class AudioUtil {
 public:
+    // Clips of the engine that filled it (see getAudioClipByPath).
     static Dictionary<std::string, const AudioClip*> commonAudioDic;
 
     static GameObject* produceHitParticle(Transform* beHittedTransform, int32_t enemyId, float activeTime);
@@ -22,12 +23,14 @@ public:
     static GameObject* levelUpAudio(Transform* costTransform, int32_t costId, float activeTime);
     static GameObject* clawAttackAudio(Transform* costTransform, int32_t costId, float activeTime);
 
-    // The clip at `path`, loaded once; none for an empty path or one that names nothing.
+    // The clip at `path`, loaded once per engine; none for an empty path or one that names nothing.
+    // The clips belong to the engine's resources, so the cache starts over under another engine.
     static const AudioClip* getAudioClipByPath(const std::string& path);
 
     static void resetForTests();
 
 private:
+    static uint64_t cacheEngine_;
     // Plays `clipPath` on a new child named prefix + id, unless an active sound of that kind is
     // already on or below the object. Returns the sound object, or none.
     static GameObject* play(Transform* on, const char* prefix, int32_t id, const char* clipPath,

@@ -4,6 +4,7 @@
 #include "content/DataSaveController.h"
 #include "content/PlayerSelectController.h"
 #include "content/RecordsJson.h"
+#include "content/SaveCodec.h"
 #include "content/SaveFiles.h"
 #include "content/StringUtil.h"
 #include "content/WelcomeAction.h"
@@ -40,7 +41,7 @@ void requireLoadable(const Check& change) {
         save.skillLv += (save.skillLv.empty() ? "" : ";") + std::to_string(key) + ":" + value;
     });
     change(save);
-    if (auto why = SaveFiles::impossible(save)) throw std::invalid_argument(*why);
+    if (auto why = SaveCodec::impossible(save)) throw std::invalid_argument(*why);
 }
 
 void requireObject(const Json& j) {

@@ -307,8 +307,9 @@ bool Console::parseLine(std::string_view text, int line, std::optional<ConsoleCo
         if (!parseJson(value, c.value, error)) return false;
     } else if (word == "dump") {
         c.kind = K::Dump;
-        if (rest != "state" && rest != "objects" && rest != "gui" && rest != "scene" && rest != "hash") {
-            error = "dump takes state, objects, gui, scene or hash";
+        if (rest != "state" && rest != "objects" && rest != "gui" && rest != "ui" && rest != "scene" &&
+            rest != "hash") {
+            error = "dump takes state, objects, gui, ui, scene or hash";
             return false;
         }
         c.name = std::string(rest);
@@ -484,6 +485,8 @@ Console::Outcome Console::execute(const ConsoleCommand& c) {
                 print(objectsJson());
             else if (c.name == "gui")
                 print(guiJson());
+            else if (c.name == "ui")
+                print(Inspector::uiJson(engine_));
             else if (c.name == "hash")
                 print(Json{{"hash", stateHash()}});
             else
@@ -605,9 +608,14 @@ Json Console::stateJson() const {
 }
 
 // A digest of the game state and of every live object (names, flags, positions, components): two
-// runs that agree on it played the same game. FNV-1a over the compact JSON, as 16 hex digits.
+// runs that agree on it played the same game. FNV-1a over the compact JSON, as 16 hex digits. The
+// frames and seconds the program has run are left out: a game saved, quit and resumed in a new
+// process is the same game as one played on without a break.
 std::string Console::stateHash() const {
-    std::string text = stateJson().dump() + objectsJson().dump();
+    Json state = stateJson();
+    state.erase("frame");
+    state.erase("time");
+    std::string text = state.dump() + objectsJson().dump();
     uint64_t h = 1469598103934665603ull;
     for (unsigned char ch : text) {
         h ^= ch;

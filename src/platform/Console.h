@@ -11,7 +11,7 @@
 //   frames N              run N frames
 //   seed N                reseed the engine's random generator
 //   set PATH VALUE        write a path (VALUE is JSON: 5, "Scene_2", ["1","1-1"])
-//   dump state|objects|gui|scene
+//   dump state|objects|gui|ui|scene|hash
 //   expect PATH OP VALUE  compare a path with a JSON value; OP is one of == != < <= > >=
 //   echo TEXT             print TEXT as a JSON string on the output
 //
@@ -33,6 +33,9 @@
 // failed expectation; the run then ends Failed. A tap that finds nothing, a handler without a live
 // component and a scene that does not load end the run Failed at once, since what follows depends
 // on them. Application::quit() ends the run after the current command.
+//
+// `dump ui` lists the widgets a player reads: each Text's text, each Image's sprite path, whether
+// buttons and toggles can be pressed (Inspector::uiJson).
 //
 // Output: dumps and echoes write one JSON document per line on `out`; diagnostics go to `err`.
 #include "platform/JsonUtility.h"

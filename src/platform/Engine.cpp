@@ -23,6 +23,7 @@ namespace vh {
 
 namespace {
 Engine* g_current = nullptr;
+uint64_t g_lastSerial = 0;
 
 std::filesystem::path defaultAssetsDir(const std::string& configured) {
     if (!configured.empty()) return configured;
@@ -44,6 +45,7 @@ private:
 } // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
+    serial_ = ++g_lastSerial;
     previous_ = g_current;
     g_current = this;
     files_ = std::make_unique<FileSystem>(config_.dataDir);

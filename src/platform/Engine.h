@@ -75,6 +75,9 @@ public:
     void tick(float dt);
     const FrameProfile& profile() const { return profile_; }
     const EngineConfig& config() const { return config_; }
+    // Unique among the engines of one process, never reused: what a cache of things an engine owns
+    // checks before it trusts its entries (an address may be reused by the next engine).
+    uint64_t serial() const { return serial_; }
 
     Time& time() { return time_; }
     RandomGenerator& random() { return random_; }
@@ -128,6 +131,7 @@ public:
     void sendParticleCollision(GameObject& receiver, GameObject& other);
 
 private:
+    uint64_t serial_ = 0;
     void setActiveState(Component& c, bool active);
     void runStart();
     void runFixedSteps(float dt);

@@ -49,8 +49,13 @@ bool fail(std::string* error, const std::string& what) {
 } // namespace
 
 bool FileSystem::writeFileAtomic(const std::filesystem::path& path, std::string_view data, std::string* error) {
-    FailAt failAt = failNext_;
+    const FailAt failOnce = failNext_;
     failNext_ = FailAt::None;
+    // The errno the given step fails with, or 0 when it may run.
+    auto injected = [&](FailAt step) -> int {
+        if (step == failOnce) return step == FailAt::Write ? ENOSPC : EIO;
+        return faultHook_ ? faultHook_(step, path) : 0;
+    };
     std::error_code ec;
     std::filesystem::path dir = path.parent_path();
     if (!dir.empty()) {
@@ -62,7 +67,9 @@ bool FileSystem::writeFileAtomic(const std::filesystem::path& path, std::string_
     }
     std::filesystem::path tmp = path;
     tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = -1;
+    if (int e = injected(FailAt::Open)) errno = e;
+    else fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail(error, "cannot create " + tmp.string());
     auto abandon = [&](const std::string& what) {
         int saved = errno;
@@ -73,10 +80,10 @@ bool FileSystem::writeFileAtomic(const std::filesystem::path& path, std::string_
     };
     size_t done = 0;
     while (done < data.size()) {
-        if (failAt == FailAt::Write) {
+        if (int e = injected(FailAt::Write)) {
             // Half the bytes reach the disk, then it is full.
-            (void)!::write(fd, data.data(), data.size() / 2);
-            errno = ENOSPC;
+            (void)!::write(fd, data.data() + done, (data.size() - done) / 2);
+            errno = e;
             return abandon("cannot write " + tmp.string());
         }
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -86,8 +93,8 @@ bool FileSystem::writeFileAtomic(const std::filesystem::path& path, std::string_
         }
         done += static_cast<size_t>(n);
     }
-    if (failAt == FailAt::Flush) {
-        errno = EIO;
+    if (int e = injected(FailAt::Flush)) {
+        errno = e;
         return abandon("cannot flush " + tmp.string());
     }
     if (::fsync(fd) != 0) return abandon("cannot flush " + tmp.string());
@@ -95,9 +102,9 @@ bool FileSystem::writeFileAtomic(const std::filesystem::path& path, std::string_
         ::unlink(tmp.c_str());
         return fail(error, "cannot close " + tmp.string());
     }
-    if (failAt == FailAt::Rename) {
+    if (int e = injected(FailAt::Rename)) {
         ::unlink(tmp.c_str());
-        errno = EIO;
+        errno = e;
         return fail(error, "cannot replace " + path.string());
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
@@ -107,11 +114,17 @@ bool FileSystem::writeFileAtomic(const std::filesystem::path& path, std::string_
         return fail(error, "cannot replace " + path.string());
     }
     // Make the rename itself durable.
-    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
+    if (int e = injected(FailAt::FolderFlush)) {
+        errno = e;
+        return fail(error, "replaced " + path.string() + " but cannot flush its folder");
     }
+    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return fail(error, "replaced " + path.string() + " but cannot open its folder");
+    const bool flushed = ::fsync(dfd) == 0 || errno == EINVAL; // EINVAL: the file system has no folder sync
+    int saved = errno;
+    ::close(dfd);
+    errno = saved;
+    if (!flushed) return fail(error, "replaced " + path.string() + " but cannot flush its folder");
     return true;
 }
 

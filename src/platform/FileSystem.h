@@ -3,6 +3,7 @@
 // written and flushed to disk, renamed over the target, then the folder itself is synced, so a crash
 // or a full disk never leaves a torn file: the target holds either the old or the new content.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,13 +24,20 @@ public:
     // left as it was.
     bool writeFileAtomic(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr);
 
+    // The steps of one atomic write, in order. A failed folder flush leaves the new content in place
+    // but not known to be on the disk: the write reports failure all the same.
+    enum class FailAt { None, Open, Write, Flush, Rename, FolderFlush };
     // Test support: the next write fails at this step, as a full disk or a crash would.
-    enum class FailAt { None, Write, Flush, Rename };
     void failNextWrite(FailAt step) { failNext_ = step; }
+    // Test support: asked before each step of every write with the step and the target; a non-zero
+    // answer is the errno that step fails with. A failed write step still puts half its bytes down.
+    using FaultHook = std::function<int(FailAt step, const std::filesystem::path& target)>;
+    void setFaultHook(FaultHook hook) { faultHook_ = std::move(hook); }
 
 private:
     std::filesystem::path dataDir_;
     FailAt failNext_ = FailAt::None;
+    FaultHook faultHook_;
 };
 
 } // namespace vh

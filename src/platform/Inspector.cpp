@@ -1,8 +1,12 @@
 #include "platform/Inspector.h"
 
+#include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneManager.h"
+#include "platform/Text.h"
+#include "platform/Toggle.h"
 #include "platform/TypeRegistry.h"
 
 namespace vh {
@@ -26,6 +30,36 @@ void listObjects(const GameObject& go, Json& out) {
     out.push_back(std::move(o));
     for (Transform* child : go.transform().children())
         listObjects(child->gameObject(), out);
+}
+
+// What a player sees of one object's widgets; none when it has none.
+void listWidgets(const GameObject& go, Json& out) {
+    const Text* text = go.getComponent<Text>();
+    const Image* image = go.getComponent<Image>();
+    const Button* button = go.getComponent<Button>();
+    const Toggle* toggle = go.getComponent<Toggle>();
+    if (text || image || button || toggle) {
+        Json o = Json::object();
+        o["path"] = SceneLoader::pathOf(go);
+        // Shown: the object is active in the hierarchy and the widget itself enabled.
+        o["shown"] = go.activeInHierarchy();
+        if (text) {
+            o["text"] = text->text;
+            o["textShown"] = text->isActiveAndEnabled();
+        }
+        if (image) {
+            o["sprite"] = image->spritePath();
+            o["imageShown"] = image->isActiveAndEnabled();
+        }
+        if (button) o["pressable"] = button->canBePressed();
+        if (toggle) {
+            o["isOn"] = toggle->isOn;
+            o["pressable"] = toggle->canBePressed();
+        }
+        out.push_back(std::move(o));
+    }
+    for (Transform* child : go.transform().children())
+        listWidgets(child->gameObject(), out);
 }
 
 Json node(const GameObject& go) {
@@ -60,6 +94,13 @@ Json Inspector::objectsJson(Engine& engine) {
     Json out = Json::array();
     for (Transform* root : engine.sceneRoots())
         listObjects(root->gameObject(), out);
+    return out;
+}
+
+Json Inspector::uiJson(Engine& engine) {
+    Json out = Json::array();
+    for (Transform* root : engine.sceneRoots())
+        listWidgets(root->gameObject(), out);
     return out;
 }
 

@@ -13,6 +13,10 @@ public:
     // "position" (world), "components" (type names, the transform left out)}].
     static Json objectsJson(Engine& engine);
     static Json objectsJson();
+    // Every live object with a widget, in hierarchy order, as a player reads it: [{"path", "shown"
+    // (active in the hierarchy), "text" and "textShown" (Text), "sprite" (resource path, "" for none)
+    // and "imageShown" (Image), "pressable" (Button, Toggle), "isOn" (Toggle)}].
+    static Json uiJson(Engine& engine);
     // {"name": the loaded scene, "objects": [nodes]} where a node is {"name", "active", "position",
     // "rotation", "scale" (local), "components": [{"type", "enabled"?, fields...}], "children"}.
     static Json sceneJson(Engine& engine);

@@ -8,6 +8,7 @@
 #include "content/LoadFileUtil.h"
 #include "content/PlayerSelectController.h"
 #include "content/RecordsJson.h"
+#include "content/SaveCodec.h"
 #include "content/SaveFiles.h"
 #include "content/StringUtil.h"
 #include "items/ItemTransformUtil.h"
@@ -193,15 +194,13 @@ bool BattleCache::save() {
     record.current_item = current_item.values();
     record.package_list = package_list.values();
     record.skillLv = skillText();
-    std::string json;
-    try {
-        json = JsonUtility::toJson(record);
-    } catch (const std::exception& e) {
-        Debug::logError(std::string("the game state cannot be written as a save: ") + e.what());
+    std::string error;
+    std::optional<std::string> bytes = SaveCodec::encode(record, &error);
+    if (!bytes) {
+        Debug::logError("the game state cannot be written as a save: " + error);
         return false;
     }
-    std::string error;
-    if (!SaveFiles::write(slot, LoadFileUtil::convertMD5(json), &error)) {
+    if (!SaveFiles::write(slot, *bytes, &error)) {
         Debug::logError("could not save to \"" + slot + "\": " + error);
         return false;
     }

@@ -6,16 +6,26 @@
 
 namespace vh {
 
+namespace {
+// Frame times summed in single precision land a little off whole seconds (sixty frames of 1/60 s
+// leave about 1e-7 of a second); a countdown this close to 0 has run out.
+constexpr float kSlack = 1e-4f;
+} // namespace
+
 void Poison::update() {
     float dt = Time::deltaTime();
     poison_time -= dt;
     poison_colddown_time -= dt;
-    if (poison_colddown_time <= 0) tick();
-    if (poison_time <= 0) Object::destroy(this);
+    // Each second's tick keeps what the frame overshot, so ticks stay on whole seconds; a long frame
+    // deals every tick it covered, but none due after the poison ran out.
+    while (poison_colddown_time <= kSlack && poison_colddown_time <= poison_time + kSlack) {
+        poison_colddown_time += 1;
+        tick();
+    }
+    if (poison_time <= kSlack) Object::destroy(this);
 }
 
 void Poison::tick() {
-    poison_colddown_time = 1;
     loopTime += 1;
     int32_t damage = poison_damage_per_sec * loopTime;
     // No floor here: the fighter's own logic notices hit points at or below 0.

@@ -112,4 +112,19 @@ TEST_F(AdRevive, AnAdvertClosedBeforeItsRewardLeavesThePlayerDeadAndTheCountdown
     EXPECT_NE(widget<Text>("BuyBack/BuyBackCountdown")->text, before);
 }
 
+TEST_F(AdRevive, AfterAnAdvertClosedEarlyAndADiamondReviveTheNextDiamondAdvertPays) {
+    sdk().config().closeEarly = true;
+    tap("AdBackButton");
+    seconds(2);
+    ASSERT_TRUE(panel()->activeSelf());
+    tap("BuyBackButton");
+    ASSERT_FALSE(panel()->activeSelf());
+    EXPECT_FALSE(RewardedAdsScript::isAdback) << "the revive offer closed with its panel";
+    ASSERT_EQ(BattleCache::diamond, 0);
+    BattleCache::player.valueHP = 400;
+    RewardedAdsScript::HandleUserEarnedReward();
+    EXPECT_EQ(BattleCache::diamond, RewardedAdsScript::kFirstAdDiamonds);
+    EXPECT_EQ(BattleCache::player.valueHP, 400);
+}
+
 } // namespace

@@ -53,8 +53,9 @@ run_line() {
     ./run.sh) cmd="\"$exe\" run scripts/demo.vhs --data-dir \"$work/demo\"" ;;
     ./run.sh\ *) cmd="\"$exe\" ${line#./run.sh }" ;;
     vardenhall\ *) cmd="\"$exe\" ${line#vardenhall }" ;;
-    ./scripts/fuzz.sh*|./scripts/soak.sh*|vardenhall-client*|./build/*)
-      local tool=${line%% *}
+    ./scripts/fuzz.sh*|./scripts/soak.sh*|*=*\ ./scripts/fuzz.sh*|vardenhall-client*|./build/*)
+      local tool=${line#*=* }
+      tool=${tool%% *}
       case $tool in
         vardenhall-client|./build/*) return ;; # built only with their optional targets
       esac

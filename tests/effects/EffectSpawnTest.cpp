@@ -4,8 +4,10 @@
 #include "effects/AudioUtil.h"
 #include "effects/CommonParticleUtil.h"
 #include "platform/AudioSource.h"
+#include "platform/Resources.h"
 
 #include <functional>
+#include <memory>
 
 using namespace vh;
 using namespace vh::test;
@@ -124,4 +126,21 @@ TEST_F(EffectSpawn, ParticleSpawnersNameParentAndEndTheirEffects) {
         frames(1, kFrame);
         EXPECT_FALSE(e);
     }
+}
+
+TEST(AudioClipCache, ClipsComeFromTheRunningEngine) {
+    const std::string path = "Audio/dragon/Crush";
+    AudioUtil::resetForTests();
+    auto first = std::make_unique<Engine>();
+    const AudioClip* firstClip = AudioUtil::getAudioClipByPath(path);
+    ASSERT_NE(firstClip, nullptr);
+    ASSERT_EQ(firstClip, first->resources().audioClip(path));
+    {
+        Engine second; // both alive, so their clips cannot share an address
+        EXPECT_EQ(AudioUtil::getAudioClipByPath(path), second.resources().audioClip(path));
+    }
+    first.reset();
+    Engine third;
+    EXPECT_EQ(AudioUtil::getAudioClipByPath(path), third.resources().audioClip(path));
+    AudioUtil::resetForTests();
 }

@@ -8,6 +8,7 @@
 #include "platform/Rigidbody.h"
 #include "state/Poison.h"
 
+#include <cmath>
 #include <string>
 
 using namespace vh;
@@ -57,44 +58,52 @@ protected:
 };
 } // namespace
 
-TEST_F(HazardArea, HealingSphereHealsWoundedEnemiesInsideOncePerPeriod) {
-    GameObject* carrier = standing("Enemy_AreaTrigger5_510", {0, 0, 0}, &container->transform());
-    BattleCache::setEnemies(fighter(510, 10, 10, 5000));
-    struct Enemy {
-        int32_t id;
-        Vector3 at;
-        int32_t hp;
-    } enemies[] = {
-        {511, {2, 0, 2}, 500},  // wounded, inside
-        {512, {-2, 0, 0}, 0},   // fallen, inside
-        {513, {20, 0, 0}, 500}, // wounded, outside
-    };
-    for (const Enemy& e : enemies) {
-        HeroBaseVO record = fighter(e.id, 10, 10, 1000);
-        record.valueHP = e.hp;
-        BattleCache::setEnemies(record);
-        standing("Enemy_AreaTrigger5_" + std::to_string(e.id), e.at, &container->transform());
-    }
-    standing("Enemy_AreaTrigger5_514", {0, 0, 2}, &container->transform()); // no record
-    auto hp = [](int32_t id) { return BattleCache::enemiesDic.find(id)->valueHP; };
+TEST_F(HazardArea, HealingSphereHealsWoundedEnemiesInsideAtOnceAndEachPeriod) {
+    // One physics step per frame, and the frame rates at which some frames have none or several.
+    for (float dt : {kStep, 1.0f / 60, 1.0f / 144, 1.0f / 30}) {
+        SCOPED_TRACE("frame time " + std::to_string(dt));
+        TearDown();
+        SetUp();
+        auto run = [&](float seconds) {
+            for (int i = 0, n = static_cast<int>(std::lround(seconds / dt)); i < n; ++i)
+                frames(1, dt);
+        };
+        GameObject* carrier = standing("Enemy_AreaTrigger5_510", {0, 0, 0}, &container->transform());
+        BattleCache::setEnemies(fighter(510, 10, 10, 5000));
+        struct Enemy {
+            int32_t id;
+            Vector3 at;
+            int32_t hp;
+        } enemies[] = {
+            {511, {2, 0, 2}, 500},  // wounded, inside
+            {512, {-2, 0, 0}, 0},   // fallen, inside
+            {513, {20, 0, 0}, 500}, // wounded, outside
+        };
+        for (const Enemy& e : enemies) {
+            HeroBaseVO record = fighter(e.id, 10, 10, 1000);
+            record.valueHP = e.hp;
+            BattleCache::setEnemies(record);
+            standing("Enemy_AreaTrigger5_" + std::to_string(e.id), e.at, &container->transform());
+        }
+        standing("Enemy_AreaTrigger5_514", {0, 0, 2}, &container->transform()); // no record
+        auto hp = [](int32_t id) { return BattleCache::enemiesDic.find(id)->valueHP; };
 
-    ASSERT_NE(CommonParticleUtil::produceHealthSphere(&carrier->transform(), 8), nullptr);
-    frames(74, kStep);
-    EXPECT_EQ(hp(511), 500) << "not before the first period is round";
-    frames(6, kStep);
-    EXPECT_EQ(hp(511), 520) << "2 % of 1000";
-    frames(70, kStep);
-    EXPECT_EQ(hp(511), 520);
-    frames(10, kStep);
-    EXPECT_EQ(hp(511), 540);
-    frames(241, kStep); // past the sphere's 8 s
-    EXPECT_EQ(hp(511), 600) << "five periods in the sphere's 8 s";
-    EXPECT_EQ(hp(510), 5000) << "the carrier itself is at full health";
-    EXPECT_EQ(hp(512), 0) << "the fallen stay down";
-    EXPECT_EQ(hp(513), 500) << "outside the sphere";
-    EXPECT_TRUE(named("Health_Sphere").empty());
-    frames(100, kStep);
-    EXPECT_EQ(hp(511), 600);
+        ASSERT_NE(CommonParticleUtil::produceHealthSphere(&carrier->transform(), 8), nullptr);
+        run(0.1f);
+        EXPECT_EQ(hp(511), 520) << "2 % of 1000 as soon as the sphere is up";
+        run(1.3f);
+        EXPECT_EQ(hp(511), 520) << "once per period";
+        run(0.2f);
+        EXPECT_EQ(hp(511), 540);
+        run(6.6f); // past the sphere's 8 s
+        EXPECT_EQ(hp(511), 620) << "at its creation and at each of the five resets in its 8 s";
+        EXPECT_EQ(hp(510), 5000) << "the carrier itself is at full health";
+        EXPECT_EQ(hp(512), 0) << "the fallen stay down";
+        EXPECT_EQ(hp(513), 500) << "outside the sphere";
+        EXPECT_TRUE(named("Health_Sphere").empty());
+        run(2);
+        EXPECT_EQ(hp(511), 620);
+    }
 }
 
 TEST_F(HazardArea, PoisonWaveIsUsedUpByTheFirstThingItMeets) {

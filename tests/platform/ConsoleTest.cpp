@@ -4,6 +4,10 @@
 #include "platform/Engine.h"
 #include "platform/Gui.h"
 #include "platform/Handlers.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "platform/Toggle.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +76,7 @@ TEST(ConsoleParse, RejectsMalformedLinesWithTheirNumbers) {
         {"call A.b 3000000000", 1, "32-bit"},
         {"set level", 1, "missing"},
         {"set level [1,", 1, "not a JSON value"},
-        {"dump everything", 1, "state, objects, gui, scene or hash"},
+        {"dump everything", 1, "state, objects, gui, ui, scene or hash"},
         {"expect level ~ 3", 1, "not one of"},
         {"expect level ==", 1, "missing"},
         {"expect level == three", 1, "not a JSON value"},
@@ -374,6 +378,37 @@ TEST_F(ConsoleTest, DumpsPrintOneJsonDocumentPerLine) {
     EXPECT_EQ(state["hero"], hero);
     EXPECT_EQ(state["hero.level"], 3);
     EXPECT_EQ(state["ads"]["fill"], true);
+}
+
+TEST_F(ConsoleTest, UiDumpReadsWhatThePlayerReads) {
+    GameObject* canvas = GameObject::create("Canvas");
+    auto under = [&](GameObject* parent, const char* name) {
+        GameObject* go = GameObject::create(name);
+        go->transform().setParent(&parent->transform());
+        return go;
+    };
+    under(canvas, "Level")->addComponent<Text>()->text = "Lv. 3";
+    GameObject* panel = under(canvas, "Panel");
+    panel->setActive(false);
+    under(panel, "Title")->addComponent<Text>()->text = "Revive?";
+    GameObject* save = under(canvas, "Save");
+    Sprite sprite{"UI/Buttons/save"};
+    save->addComponent<Image>()->sprite = &sprite;
+    save->addComponent<Button>()->interactable = false;
+    GameObject* music = under(canvas, "Music");
+    music->addComponent<Toggle>()->isOn = true;
+    auto* label = under(music, "Label")->addComponent<Text>();
+    label->text = "Music";
+    label->setEnabled(false);
+    under(canvas, "Plain");
+
+    ASSERT_EQ(run("dump ui\n"), ConsoleStatus::Ok) << err.str();
+    EXPECT_EQ(Json::parse(outLines().at(0)), Json::parse(R"([
+        {"path":"/Canvas/Level","shown":true,"text":"Lv. 3","textShown":true},
+        {"path":"/Canvas/Panel/Title","shown":false,"text":"Revive?","textShown":false},
+        {"path":"/Canvas/Save","shown":true,"sprite":"UI/Buttons/save","imageShown":true,"pressable":false},
+        {"path":"/Canvas/Music","shown":true,"isOn":true,"pressable":true},
+        {"path":"/Canvas/Music/Label","shown":true,"text":"Music","textShown":false}])"));
 }
 
 } // namespace

@@ -32,7 +32,8 @@ TEST(FileSystem, AFailedWriteLeavesTheOldFileIntact) {
     FileSystem files(dir.string());
     fs::path target = dir / "slot.txt";
     ASSERT_TRUE(files.writeFileAtomic(target, "good old content"));
-    for (auto step : {FileSystem::FailAt::Write, FileSystem::FailAt::Flush, FileSystem::FailAt::Rename}) {
+    for (auto step : {FileSystem::FailAt::Open, FileSystem::FailAt::Write, FileSystem::FailAt::Flush,
+                      FileSystem::FailAt::Rename}) {
         files.failNextWrite(step);
         std::string error;
         EXPECT_FALSE(files.writeFileAtomic(target, "new content that never lands", &error));
@@ -42,6 +43,14 @@ TEST(FileSystem, AFailedWriteLeavesTheOldFileIntact) {
     }
     EXPECT_TRUE(files.writeFileAtomic(target, "later"));
     EXPECT_EQ(FileSystem::readFile(target).value(), "later");
+
+    // Past the rename the new content is in place, but a folder that cannot be flushed may lose it
+    // in a crash: that is no success either.
+    files.failNextWrite(FileSystem::FailAt::FolderFlush);
+    std::string error;
+    EXPECT_FALSE(files.writeFileAtomic(target, "landed", &error));
+    EXPECT_NE(error.find("cannot flush its folder"), std::string::npos) << error;
+    EXPECT_EQ(FileSystem::readFile(target).value(), "landed");
 }
 
 TEST(FileSystem, DataFolderResolution) {

@@ -277,15 +277,20 @@ TEST_F(BattleCacheTest, AFailedSaveReportsItAndKeepsThePreviousFile) {
     BattleCache::clearCommonParam();
     ASSERT_TRUE(BattleCache::save());
     const std::string before = slotBytes("load.txt");
-    for (auto step : {FileSystem::FailAt::Write, FileSystem::FailAt::Flush, FileSystem::FailAt::Rename}) {
+    for (auto step : {FileSystem::FailAt::Open, FileSystem::FailAt::Write, FileSystem::FailAt::Flush,
+                      FileSystem::FailAt::Rename}) {
         BattleCache::gold += 10;
-        engine->files().failNextWrite(step);
+        // Only the slot file itself fails; its backup is written first and may land.
+        engine->files().setFaultHook([step](FileSystem::FailAt at, const std::filesystem::path& target) {
+            return at == step && target.filename() == "load.txt" ? EIO : 0;
+        });
         EXPECT_FALSE(BattleCache::save());
         EXPECT_EQ(slotBytes("load.txt"), before);
     }
+    engine->files().setFaultHook(nullptr);
     EXPECT_TRUE(logged("could not save"));
     EXPECT_TRUE(BattleCache::save());
-    EXPECT_EQ(decodeSlot("load.txt").gold, 30);
+    EXPECT_EQ(decodeSlot("load.txt").gold, 40);
 }
 
 TEST_F(BattleCacheTest, SavingWithoutASlotWritesNothing) {

@@ -62,6 +62,30 @@ TEST_F(TimedEffects, PoisonTicksGrowEachSecond) {
     EXPECT_FALSE(poison);
 }
 
+TEST_F(TimedEffects, PoisonDealsItsFullDamageAtAnyFrameRate) {
+    for (int fps : {60, 30, 144, 64, 24, 10}) {
+        SCOPED_TRACE(std::to_string(fps) + " frames per second");
+        GameObject* target = enemy(5, 10, 30);
+        auto* p = target->addComponent<Poison>();
+        p->poison_time = 3;
+        p->poison_damage_per_sec = 10;
+        p->enemyId = 5;
+        Ref<Poison> poison(p);
+        int shown = 0;
+        for (int i = 0; i < 5 * fps && poison; ++i) {
+            frames(1, 1.0f / static_cast<float>(fps));
+            shown += static_cast<int>(target->getComponents<DisplayPoison>().size());
+            for (DisplayPoison* d : target->getComponents<DisplayPoison>())
+                Object::destroyImmediate(d);
+        }
+        EXPECT_FALSE(poison);
+        EXPECT_EQ(BattleCache::enemiesDic.find(5)->valueHP, 940);
+        EXPECT_EQ(shown, 3);
+        Object::destroyImmediate(target);
+        BattleCache::enemiesDic.clear();
+    }
+}
+
 TEST_F(TimedEffects, PoisonTargets) {
     struct Case {
         const char* name;

@@ -2,6 +2,7 @@
 // refuses must be left byte for byte as it was.
 #include "content/DataSaveController.h"
 #include "content/PlayerSelectController.h"
+#include "content/SaveCodec.h"
 #include "content/SaveFiles.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
@@ -39,9 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
     // The decoding and checking steps on their own.
-    if (auto plain = SaveFiles::plainText(bytes)) {
+    if (auto plain = SaveCodec::plainText(bytes)) {
         PlayerSaveVO save;
-        if (SaveFiles::parse(*plain, save)) check(!SaveFiles::impossible(save));
+        if (SaveCodec::parse(*plain, save)) check(!SaveCodec::impossible(save));
     }
 
     // A resume of the bytes as a slot file.
