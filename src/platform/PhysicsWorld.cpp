@@ -5,6 +5,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/Rigidbody.h"
 #include "platform/internal/PhysicsOrder.h"
+#include "platform/internal/PhysicsOverlap.h"
 #include "platform/internal/PhysicsShape.h"
 
 #include <btBulletCollisionCommon.h>
@@ -32,6 +33,8 @@ using physics::WorldShape;
 
 // Overlaps within this distance count as touching (float noise on faces that meet exactly).
 constexpr btScalar kTouchTolerance = 1e-4f;
+// Two boxes touch when no axis separates them; this only absorbs rounding on faces that meet.
+constexpr float kBoxTouchTolerance = 1e-5f;
 
 // Broadphase groups: a pair only becomes a candidate when it could ever report, so solid colliders
 // without bodies (scenery) never pair with each other.
@@ -78,6 +81,7 @@ struct Entry {
     uint64_t registration = 0; // unique per registration: a re-enabled collider starts afresh
     SortKey key;
     size_t slot = 0;
+    physics::Solid solid; // the world shape as of the last sync, for the touch test
 
     btCollisionObject object;
     std::unique_ptr<btCollisionShape> shape;
@@ -183,7 +187,21 @@ private:
         auto& self = static_cast<ContactDispatcher&>(dispatcher);
         auto* oa = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
         auto* ob = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-        if (!self.needsCollision(oa, ob)) return;
+        Entry* a = &entryOf(oa);
+        Entry* b = &entryOf(ob);
+        if (mayReport(*a, *b)) {
+            // Trigger pairs and particle contacts only ask whether the shapes touch.
+            if (!physics::touches(a->solid, b->solid, kTouchTolerance, kBoxTouchTolerance)) return;
+            if (a->isParticles() || b->isParticles()) {
+                if (b->isParticles()) std::swap(a, b);
+                self.particles.push_back({a, b});
+            } else {
+                if (b->key < a->key) std::swap(a, b);
+                self.triggers.push_back({a, b});
+            }
+            return;
+        }
+        if (!mayPush(*a, *b)) return;
         // Some algorithms keep old points while the shapes stay near; only this step's count.
         if (pair.m_algorithm) {
             self.manifolds_.resize(0);
@@ -195,26 +213,7 @@ private:
         if (!pair.m_algorithm) return;
         self.manifolds_.resize(0);
         pair.m_algorithm->getAllContactManifolds(self.manifolds_);
-        if (mayPush(entryOf(oa), entryOf(ob))) {
-            self.collectPush(oa, ob);
-            return;
-        }
-        bool touching = false;
-        for (int i = 0; i < self.manifolds_.size() && !touching; ++i) {
-            const btPersistentManifold* m = self.manifolds_[i];
-            for (int k = 0; k < m->getNumContacts() && !touching; ++k)
-                touching = m->getContactPoint(k).getDistance() <= kTouchTolerance;
-        }
-        if (!touching) return;
-        Entry* a = &entryOf(oa);
-        Entry* b = &entryOf(ob);
-        if (a->isParticles() || b->isParticles()) {
-            if (b->isParticles()) std::swap(a, b);
-            self.particles.push_back({a, b});
-        } else {
-            if (b->key < a->key) std::swap(a, b);
-            self.triggers.push_back({a, b});
-        }
+        self.collectPush(oa, ob);
     }
 
     // The deepest point of penetration decides the way out.
@@ -437,6 +436,7 @@ struct PhysicsWorld::Impl {
             }
             btQuaternion q(w.rotation.x, w.rotation.y, w.rotation.z, w.rotation.w);
             e.object.setWorldTransform(btTransform(q, bt(w.center)));
+            e.solid = physics::toSolid(w);
         }
         h.trigger = e.trigger = trigger;
         h.emitting = e.emitting = emitting;
