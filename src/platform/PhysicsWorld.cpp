@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <atomic>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace vh {
@@ -140,16 +139,6 @@ bool mayPush(const Entry& a, const Entry& b) {
     return !body->isKinematic;
 }
 
-struct PairId {
-    uint64_t a, b; // registrations, lower sort key first
-    friend bool operator==(const PairId&, const PairId&) = default;
-};
-struct PairIdHash {
-    size_t operator()(const PairId& p) const {
-        return static_cast<size_t>(p.a * 0x9E3779B97F4A7C15ull ^ (p.b + 0x632BE59BD9B4E019ull + (p.a << 6)));
-    }
-};
-
 struct Touch {
     Entry* a;
     Entry* b;
@@ -158,6 +147,20 @@ struct Touch {
 bool touchLess(const Touch& x, const Touch& y) {
     if (x.a->key != y.a->key) return x.a->key < y.a->key;
     return x.b->key < y.b->key;
+}
+
+// A trigger pair as remembered from one step to the next, in report order. The sort keys never
+// change for a registration, so a pair keeps its place; the registrations tell a collider that
+// left and came back (same keys, new registration) from one that stayed.
+struct Pair {
+    SortKey ka, kb;
+    uint64_t ra, rb;
+};
+
+int comparePairKeys(const Pair& p, const Touch& t) {
+    if (p.ka != t.a->key) return p.ka < t.a->key ? -1 : 1;
+    if (p.kb != t.b->key) return p.kb < t.b->key ? -1 : 1;
+    return 0;
 }
 
 class ContactDispatcher final : public btCollisionDispatcher {
@@ -264,7 +267,9 @@ struct PhysicsWorld::Impl {
     uint64_t bodyEpoch = 1;
     uint64_t nextRegistration = 1;
 
-    std::unordered_set<PairId, PairIdHash> previous; // trigger pairs touching in the last step
+    std::vector<Pair> previous; // trigger pairs touching in the last step, in report order
+    std::vector<Pair> current;
+    std::vector<Touch> enters, stays, exits;
     size_t lastTriggerPairs = 0;
     size_t lastParticleContacts = 0;
 
@@ -571,23 +576,38 @@ void PhysicsWorld::step(float dt) {
     // Trigger pairs: compare with the previous step.
     std::vector<Touch>& touching = w.dispatcher.triggers;
     std::sort(touching.begin(), touching.end(), touchLess);
-    std::vector<Touch> enters, stays, exits;
-    std::unordered_set<PairId, PairIdHash> current;
+    std::vector<Touch>& enters = w.enters;
+    std::vector<Touch>& stays = w.stays;
+    std::vector<Touch>& exits = w.exits;
+    enters.clear();
+    stays.clear();
+    exits.clear();
+    std::vector<Pair>& current = w.current;
+    current.clear();
     current.reserve(touching.size());
-    for (const Touch& t : touching) {
-        PairId id{t.a->registration, t.b->registration};
-        (w.previous.count(id) ? stays : enters).push_back(t);
-        current.insert(id);
-    }
-    for (const PairId& id : w.previous) {
-        if (current.count(id)) continue;
-        auto a = w.byRegistration.find(id.a);
-        auto b = w.byRegistration.find(id.b);
+    // Both lists are in report order: one merge finds enters, stays and exits, exits in order too.
+    auto exitIfAlive = [&](const Pair& p) {
+        auto a = w.byRegistration.find(p.ra);
+        auto b = w.byRegistration.find(p.rb);
         // A side that left the world took its pairs with it, silently.
-        if (a == w.byRegistration.end() || b == w.byRegistration.end()) continue;
+        if (a == w.byRegistration.end() || b == w.byRegistration.end()) return;
         exits.push_back({a->second, b->second});
+    };
+    size_t old = 0;
+    for (const Touch& t : touching) {
+        while (old < w.previous.size() && comparePairKeys(w.previous[old], t) < 0)
+            exitIfAlive(w.previous[old++]);
+        bool stayed = false;
+        if (old < w.previous.size() && comparePairKeys(w.previous[old], t) == 0) {
+            const Pair& p = w.previous[old++];
+            stayed = p.ra == t.a->registration && p.rb == t.b->registration;
+            if (!stayed) exitIfAlive(p);
+        }
+        (stayed ? stays : enters).push_back(t);
+        current.push_back({t.a->key, t.b->key, t.a->registration, t.b->registration});
     }
-    std::sort(exits.begin(), exits.end(), touchLess);
+    while (old < w.previous.size())
+        exitIfAlive(w.previous[old++]);
     w.previous.swap(current);
     w.lastTriggerPairs = touching.size();
 
