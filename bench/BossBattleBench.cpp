@@ -3,9 +3,9 @@
 // in their cycle around the hero, with every effect they cast. One iteration is one 1/60 s frame.
 //
 // Counters: `frame_us` is the whole tick; `per_object_ns` the tick over the live scene objects (every
-// fighter's model parts, pivots and effects count); `objects` how many there were; `update_share`,
-// `physics_share` and `animate_share` the parts of the tick spent in behaviours, contacts and
-// animation. Run with 50 and 500 enemies and compare `frame_us` for the 10x ratio.
+// fighter's model parts, pivots and effects count); `objects` how many there were; `trigger_pairs`
+// the touching trigger pairs per physics step; `*_us` the tick split by engine phase. Compare
+// `frame_us` of 500 with 50 enemies for the 10x ratio, crowded and spread.
 #include "content/CameraFollow.h"
 #include "content/EnemyTextModuleCache.h"
 #include "content/PlayerSelectController.h"
@@ -13,6 +13,7 @@
 #include "game/Game.h"
 #include "platform/BoxCollider.h"
 #include "platform/Engine.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/Rigidbody.h"
 #include "state/BattleCache.h"
 #include "state/ExpUtil.h"
@@ -34,7 +35,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 
 struct Battle {
-    explicit Battle(int enemies) {
+    // `spread`: the packs of 50 stand in their own areas, 150 apart across the valley, instead of
+    // all crowding the hero.
+    Battle(int enemies, bool spread) {
         registerGame();
         BattleCache::resetForTests();
         EnemyTextModuleCache::resetForTests();
@@ -72,9 +75,13 @@ struct Battle {
         for (int a = 0; a * 10 < enemies; ++a) {
             GameObject* spot = GameObject::create("AreaTrigger_" + std::to_string(a + 1));
             spot->transform().setParent(&world->transform());
-            float angle = static_cast<float>(a) * 2.39996f;
-            float radius = 12 + 2 * std::sqrt(static_cast<float>(a));
-            spot->transform().setPosition({radius * std::cos(angle), 0, radius * std::sin(angle)});
+            const int pack = spread ? a / 5 : 0;
+            const int inPack = spread ? a % 5 : a;
+            float angle = static_cast<float>(inPack) * 2.39996f;
+            float radius = 12 + 2 * std::sqrt(static_cast<float>(inPack));
+            Vector3 packCenter{150.0f * static_cast<float>(pack), 0, 0};
+            spot->transform().setPosition(packCenter +
+                                          Vector3{radius * std::cos(angle), 0, radius * std::sin(angle)});
             std::vector<int32_t> ids(records, records + std::min(10, enemies - a * 10));
             ProduceEnemiesUitl::produceArea(ids, *spot, a + 1, packs);
         }
@@ -93,30 +100,58 @@ struct Battle {
 };
 
 void BM_BusyBattle(benchmark::State& state) {
-    Battle battle(static_cast<int>(state.range(0)));
-    double update = 0, physics = 0, animate = 0, total = 0;
-    size_t objects = 0;
+    Battle battle(static_cast<int>(state.range(0)), state.range(1) != 0);
+    FrameProfile sum;
+    double total = 0;
+    size_t objects = 0, pairs = 0, steps = 0;
     int64_t frames = 0;
     for (auto _ : state) {
         battle.engine->tick(kFrame);
         const FrameProfile& p = battle.engine->profile();
-        update += p.updateUs;
-        physics += p.fixedUs + p.physicsUs;
-        animate += p.animateUs;
+        sum.sceneUs += p.sceneUs;
+        sum.startUs += p.startUs;
+        sum.fixedUs += p.fixedUs;
+        sum.physicsUs += p.physicsUs;
+        sum.inputUs += p.inputUs;
+        sum.updateUs += p.updateUs;
+        sum.animateUs += p.animateUs;
+        sum.destroyUs += p.destroyUs;
+        sum.guiUs += p.guiUs;
         total += p.totalUs();
         objects += battle.engine->liveObjects().size();
+        if (p.fixedSteps > 0) {
+            pairs += battle.engine->physics().triggerPairCount();
+            ++steps;
+        }
         ++frames;
     }
-    double perFrameObjects = static_cast<double>(objects) / static_cast<double>(frames);
-    state.counters["frame_us"] = total / static_cast<double>(frames);
+    const double n = static_cast<double>(frames);
+    const double perFrameObjects = static_cast<double>(objects) / n;
+    state.counters["frame_us"] = total / n;
     state.counters["objects"] = perFrameObjects;
-    state.counters["per_object_ns"] = 1000.0 * total / static_cast<double>(frames) / perFrameObjects;
-    state.counters["update_share"] = update / total;
-    state.counters["physics_share"] = physics / total;
-    state.counters["animate_share"] = animate / total;
+    state.counters["per_object_ns"] = 1000.0 * total / n / perFrameObjects;
+    state.counters["trigger_pairs"] = steps ? static_cast<double>(pairs) / static_cast<double>(steps) : 0;
     state.counters["live_enemies"] = static_cast<double>(BattleCache::enemiesDic.size());
+    // Where the time goes, by engine phase (physics: detection and the trigger and particle callbacks
+    // it delivers; fixed: fixedUpdate).
+    state.counters["physics_us"] = sum.physicsUs / n;
+    state.counters["fixed_us"] = sum.fixedUs / n;
+    state.counters["update_us"] = sum.updateUs / n;
+    state.counters["animate_us"] = sum.animateUs / n;
+    state.counters["start_us"] = sum.startUs / n;
+    state.counters["destroy_us"] = sum.destroyUs / n;
+    state.counters["gui_us"] = sum.guiUs / n;
+    state.counters["other_us"] = (sum.sceneUs + sum.inputUs) / n;
 }
-BENCHMARK(BM_BusyBattle)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond)->Iterations(600);
+// {enemies, spread}: the scene of 50; ten times the enemies crowding the hero (every pair of them
+// touching, so quadratic in contacts); ten times the enemies as ten packs in their own areas.
+BENCHMARK(BM_BusyBattle)
+    ->Args({50, 0})
+    ->Args({500, 0})
+    ->Args({500, 1})
+    ->ArgNames({"enemies", "spread"})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/Rigidbody.h"
 #include "platform/internal/PhysicsOrder.h"
+#include "platform/internal/PhysicsOverlap.h"
 #include "platform/internal/PhysicsShape.h"
 
 #include <btBulletCollisionCommon.h>
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <atomic>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace vh {
@@ -32,6 +32,8 @@ using physics::WorldShape;
 
 // Overlaps within this distance count as touching (float noise on faces that meet exactly).
 constexpr btScalar kTouchTolerance = 1e-4f;
+// Two boxes touch when no axis separates them; this only absorbs rounding on faces that meet.
+constexpr float kBoxTouchTolerance = 1e-5f;
 
 // Broadphase groups: a pair only becomes a candidate when it could ever report, so solid colliders
 // without bodies (scenery) never pair with each other.
@@ -78,6 +80,7 @@ struct Entry {
     uint64_t registration = 0; // unique per registration: a re-enabled collider starts afresh
     SortKey key;
     size_t slot = 0;
+    physics::Solid solid; // the world shape as of the last sync, for the touch test
 
     btCollisionObject object;
     std::unique_ptr<btCollisionShape> shape;
@@ -136,16 +139,6 @@ bool mayPush(const Entry& a, const Entry& b) {
     return !body->isKinematic;
 }
 
-struct PairId {
-    uint64_t a, b; // registrations, lower sort key first
-    friend bool operator==(const PairId&, const PairId&) = default;
-};
-struct PairIdHash {
-    size_t operator()(const PairId& p) const {
-        return static_cast<size_t>(p.a * 0x9E3779B97F4A7C15ull ^ (p.b + 0x632BE59BD9B4E019ull + (p.a << 6)));
-    }
-};
-
 struct Touch {
     Entry* a;
     Entry* b;
@@ -154,6 +147,20 @@ struct Touch {
 bool touchLess(const Touch& x, const Touch& y) {
     if (x.a->key != y.a->key) return x.a->key < y.a->key;
     return x.b->key < y.b->key;
+}
+
+// A trigger pair as remembered from one step to the next, in report order. The sort keys never
+// change for a registration, so a pair keeps its place; the registrations tell a collider that
+// left and came back (same keys, new registration) from one that stayed.
+struct Pair {
+    SortKey ka, kb;
+    uint64_t ra, rb;
+};
+
+int comparePairKeys(const Pair& p, const Touch& t) {
+    if (p.ka != t.a->key) return p.ka < t.a->key ? -1 : 1;
+    if (p.kb != t.b->key) return p.kb < t.b->key ? -1 : 1;
+    return 0;
 }
 
 class ContactDispatcher final : public btCollisionDispatcher {
@@ -183,7 +190,21 @@ private:
         auto& self = static_cast<ContactDispatcher&>(dispatcher);
         auto* oa = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
         auto* ob = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-        if (!self.needsCollision(oa, ob)) return;
+        Entry* a = &entryOf(oa);
+        Entry* b = &entryOf(ob);
+        if (mayReport(*a, *b)) {
+            // Trigger pairs and particle contacts only ask whether the shapes touch.
+            if (!physics::touches(a->solid, b->solid, kTouchTolerance, kBoxTouchTolerance)) return;
+            if (a->isParticles() || b->isParticles()) {
+                if (b->isParticles()) std::swap(a, b);
+                self.particles.push_back({a, b});
+            } else {
+                if (b->key < a->key) std::swap(a, b);
+                self.triggers.push_back({a, b});
+            }
+            return;
+        }
+        if (!mayPush(*a, *b)) return;
         // Some algorithms keep old points while the shapes stay near; only this step's count.
         if (pair.m_algorithm) {
             self.manifolds_.resize(0);
@@ -195,26 +216,7 @@ private:
         if (!pair.m_algorithm) return;
         self.manifolds_.resize(0);
         pair.m_algorithm->getAllContactManifolds(self.manifolds_);
-        if (mayPush(entryOf(oa), entryOf(ob))) {
-            self.collectPush(oa, ob);
-            return;
-        }
-        bool touching = false;
-        for (int i = 0; i < self.manifolds_.size() && !touching; ++i) {
-            const btPersistentManifold* m = self.manifolds_[i];
-            for (int k = 0; k < m->getNumContacts() && !touching; ++k)
-                touching = m->getContactPoint(k).getDistance() <= kTouchTolerance;
-        }
-        if (!touching) return;
-        Entry* a = &entryOf(oa);
-        Entry* b = &entryOf(ob);
-        if (a->isParticles() || b->isParticles()) {
-            if (b->isParticles()) std::swap(a, b);
-            self.particles.push_back({a, b});
-        } else {
-            if (b->key < a->key) std::swap(a, b);
-            self.triggers.push_back({a, b});
-        }
+        self.collectPush(oa, ob);
     }
 
     // The deepest point of penetration decides the way out.
@@ -265,7 +267,9 @@ struct PhysicsWorld::Impl {
     uint64_t bodyEpoch = 1;
     uint64_t nextRegistration = 1;
 
-    std::unordered_set<PairId, PairIdHash> previous; // trigger pairs touching in the last step
+    std::vector<Pair> previous; // trigger pairs touching in the last step, in report order
+    std::vector<Pair> current;
+    std::vector<Touch> enters, stays, exits;
     size_t lastTriggerPairs = 0;
     size_t lastParticleContacts = 0;
 
@@ -437,6 +441,7 @@ struct PhysicsWorld::Impl {
             }
             btQuaternion q(w.rotation.x, w.rotation.y, w.rotation.z, w.rotation.w);
             e.object.setWorldTransform(btTransform(q, bt(w.center)));
+            e.solid = physics::toSolid(w);
         }
         h.trigger = e.trigger = trigger;
         h.emitting = e.emitting = emitting;
@@ -571,23 +576,38 @@ void PhysicsWorld::step(float dt) {
     // Trigger pairs: compare with the previous step.
     std::vector<Touch>& touching = w.dispatcher.triggers;
     std::sort(touching.begin(), touching.end(), touchLess);
-    std::vector<Touch> enters, stays, exits;
-    std::unordered_set<PairId, PairIdHash> current;
+    std::vector<Touch>& enters = w.enters;
+    std::vector<Touch>& stays = w.stays;
+    std::vector<Touch>& exits = w.exits;
+    enters.clear();
+    stays.clear();
+    exits.clear();
+    std::vector<Pair>& current = w.current;
+    current.clear();
     current.reserve(touching.size());
-    for (const Touch& t : touching) {
-        PairId id{t.a->registration, t.b->registration};
-        (w.previous.count(id) ? stays : enters).push_back(t);
-        current.insert(id);
-    }
-    for (const PairId& id : w.previous) {
-        if (current.count(id)) continue;
-        auto a = w.byRegistration.find(id.a);
-        auto b = w.byRegistration.find(id.b);
+    // Both lists are in report order: one merge finds enters, stays and exits, exits in order too.
+    auto exitIfAlive = [&](const Pair& p) {
+        auto a = w.byRegistration.find(p.ra);
+        auto b = w.byRegistration.find(p.rb);
         // A side that left the world took its pairs with it, silently.
-        if (a == w.byRegistration.end() || b == w.byRegistration.end()) continue;
+        if (a == w.byRegistration.end() || b == w.byRegistration.end()) return;
         exits.push_back({a->second, b->second});
+    };
+    size_t old = 0;
+    for (const Touch& t : touching) {
+        while (old < w.previous.size() && comparePairKeys(w.previous[old], t) < 0)
+            exitIfAlive(w.previous[old++]);
+        bool stayed = false;
+        if (old < w.previous.size() && comparePairKeys(w.previous[old], t) == 0) {
+            const Pair& p = w.previous[old++];
+            stayed = p.ra == t.a->registration && p.rb == t.b->registration;
+            if (!stayed) exitIfAlive(p);
+        }
+        (stayed ? stays : enters).push_back(t);
+        current.push_back({t.a->key, t.b->key, t.a->registration, t.b->registration});
     }
-    std::sort(exits.begin(), exits.end(), touchLess);
+    while (old < w.previous.size())
+        exitIfAlive(w.previous[old++]);
     w.previous.swap(current);
     w.lastTriggerPairs = touching.size();
 
