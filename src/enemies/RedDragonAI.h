@@ -45,12 +45,19 @@ public:
     void onTriggerEnter(Collider& other) override;
     void onTriggerStay(Collider& other) override;
     void onParticleCollision(GameObject& other) override;
+    void onDestroy() override;
 
 private:
     bool ownsPanel(const HeroBaseVO& record) const;
     void fly(const HeroBaseVO& record);
     void fightOnGround(const HeroBaseVO& record, const AnimatorStateInfo& state);
     void die(const HeroBaseVO& record, const AnimatorStateInfo& state);
+    void payKill(int32_t level);
+
+    // Set once the dragon is down, with its level: the area may remove the record before the death
+    // has played out, and the kill must count all the same.
+    bool fallen_ = false;
+    int32_t fallenLevel_ = 0;
     void contact(Collider& other);
 };
 
