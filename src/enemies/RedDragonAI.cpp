@@ -96,7 +96,7 @@ void RedDragonAI::payKill(int32_t level) {
 void RedDragonAI::onDestroy() {
     // Removed while its death still played (the hero left the area, or the scene changed): the
     // kill counts; its drops would go with the area's pivot, so there are none.
-    if (fallen_ && !isExped) payKill(fallenLevel_);
+    if (fall_.fallen && !isExped) payKill(fall_.level);
 }
 
 void RedDragonAI::update() {
@@ -108,8 +108,8 @@ void RedDragonAI::update() {
     }
     AnimatorStateInfo state = animator->getCurrentAnimatorStateInfo(0);
     if (record->valueHP < 1) {
-        fallen_ = true;
-        fallenLevel_ = record->level;
+        fall_.fallen = true;
+        fall_.level = record->level;
         die(*record, state);
         return;
     }

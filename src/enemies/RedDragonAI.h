@@ -3,6 +3,7 @@
 // before it falls), flies in, lands and fights on the ground like a boss. The four share one boss
 // panel, owned by the dragon hit or approached last. The opening sequences place dragons without a
 // record; those stay idle.
+#include "enemies/BossFall.h"
 #include "platform/GameObject.h"
 
 namespace vh {
@@ -54,10 +55,7 @@ private:
     void die(const HeroBaseVO& record, const AnimatorStateInfo& state);
     void payKill(int32_t level);
 
-    // Set once the dragon is down, with its level: the area may remove the record before the death
-    // has played out, and the kill must count all the same.
-    bool fallen_ = false;
-    int32_t fallenLevel_ = 0;
+    BossFall fall_;
     void contact(Collider& other);
 };
 
