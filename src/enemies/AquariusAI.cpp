@@ -71,4 +71,8 @@ void AquariusAI::onParticleCollision(GameObject& other) {
     bossframe::particle(*this, other);
 }
 
+void AquariusAI::onDestroy() {
+    bossframe::removed(*this, missionId);
+}
+
 } // namespace vh

@@ -1,5 +1,6 @@
 #pragma once
 // The town's Night Watchers (records 38, 39, 40, one per phase of the boss area).
+#include "enemies/BossFall.h"
 #include "platform/GameObject.h"
 
 #include <string>
@@ -35,6 +36,10 @@ public:
     void onTriggerEnter(Collider& other) override;
     void onTriggerStay(Collider& other) override;
     void onParticleCollision(GameObject& other) override;
+    void onDestroy() override;
+
+    // Set by the shared frame once the boss is down.
+    BossFall fall_;
 };
 
 } // namespace vh

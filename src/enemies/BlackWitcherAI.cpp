@@ -65,4 +65,8 @@ void BlackWitcherAI::onParticleCollision(GameObject& other) {
     bossframe::particle(*this, other);
 }
 
+void BlackWitcherAI::onDestroy() {
+    bossframe::removed(*this, "1-1");
+}
+
 } // namespace vh

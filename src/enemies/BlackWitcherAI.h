@@ -1,5 +1,6 @@
 #pragma once
 // The Misty Woods' lord, the black witch.
+#include "enemies/BossFall.h"
 #include "platform/GameObject.h"
 
 namespace vh {
@@ -33,6 +34,10 @@ public:
     void onTriggerEnter(Collider& other) override;
     void onTriggerStay(Collider& other) override;
     void onParticleCollision(GameObject& other) override;
+    void onDestroy() override;
+
+    // Set by the shared frame once the boss is down.
+    BossFall fall_;
 
 private:
     // Her second phase begins at half health and lasts: a longer reach, fireballs on her basic

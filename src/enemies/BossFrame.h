@@ -58,6 +58,8 @@ template <class B> bool begin(B& b, BossTurn& t, const std::string& missionCode)
     }
     t.state = t.animator->getCurrentAnimatorStateInfo(0);
     if (t.record->valueHP > 0) return true;
+    b.fall_.fallen = true;
+    b.fall_.level = t.record->level;
 
     EnemyCommon::setWalk(*t.animator, false);
     if (!BossCommon::deathPlayed(t.state)) {
@@ -74,6 +76,15 @@ template <class B> bool begin(B& b, BossTurn& t, const std::string& missionCode)
         Object::destroy(&b.gameObject(), 2);
     }
     return false;
+}
+
+// The boss is being removed (the hero left its area, or the scene changed) while its death still
+// played: the kill counts all the same. Its drops would go with the area's pivot, so there are none.
+template <class B> void removed(B& b, const std::string& missionCode) {
+    if (!b.fall_.fallen || b.isExped) return;
+    b.isExped = true;
+    ExpUtil::getExp(b.fall_.level);
+    BossCommon::completeMission(missionCode);
 }
 
 // Stun, retarget, facing, panel, flinch timer and cycle reset: false when the frame ends here.

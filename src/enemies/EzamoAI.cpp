@@ -88,4 +88,8 @@ void EzamoAI::onParticleCollision(GameObject& other) {
     bossframe::particle(*this, other);
 }
 
+void EzamoAI::onDestroy() {
+    bossframe::removed(*this, "2-1");
+}
+
 } // namespace vh

@@ -1,5 +1,6 @@
 #pragma once
 // The Sun Desert's lord, Ezamo, with his lizards and falling balls.
+#include "enemies/BossFall.h"
 #include "platform/GameObject.h"
 
 namespace vh {
@@ -32,6 +33,10 @@ public:
     void onTriggerEnter(Collider& other) override;
     void onTriggerStay(Collider& other) override;
     void onParticleCollision(GameObject& other) override;
+    void onDestroy() override;
+
+    // Set by the shared frame once the boss is down.
+    BossFall fall_;
 
     // Lizards 27, 28 and 29 alive in the registry.
     static int32_t livingLizards();

@@ -124,4 +124,8 @@ void QueenAI::onParticleCollision(GameObject& other) {
     bossframe::particle(*this, other);
 }
 
+void QueenAI::onDestroy() {
+    bossframe::removed(*this, "4");
+}
+
 } // namespace vh

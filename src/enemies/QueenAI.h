@@ -1,5 +1,6 @@
 #pragma once
 // The Void's queen: four phases by health, the last one ending in a blast after 60 s.
+#include "enemies/BossFall.h"
 #include "platform/GameObject.h"
 
 namespace vh {
@@ -36,6 +37,10 @@ public:
     void onTriggerEnter(Collider& other) override;
     void onTriggerStay(Collider& other) override;
     void onParticleCollision(GameObject& other) override;
+    void onDestroy() override;
+
+    // Set by the shared frame once the boss is down.
+    BossFall fall_;
 
     // Summons the little dragons 6 to 9 that are not alive.
     void checkLittleDragon();

@@ -74,10 +74,16 @@ void RedDragonAI::die(const HeroBaseVO& record, const AnimatorStateInfo& state) 
         return;
     }
     if (isExped) return;
-    isExped = true;
     EnemyCommon::disableOwnBox(gameObject());
-    ExpUtil::getExp(record.level);
+    payKill(record.level);
     ItemDropUtil::dropItems(&transform(), produceHeroId == 3 || produceHeroId == 5);
+    Object::destroy(&gameObject(), 2);
+}
+
+void RedDragonAI::payKill(int32_t level) {
+    if (isExped) return;
+    isExped = true;
+    ExpUtil::getExp(level);
     // A lord alone only counts toward the valley; the fourth completes it.
     if (std::string lord = "3-1-" + std::to_string(produceHeroId); !BossCommon::hasMission(lord))
         BattleCache::mission.push_back(lord);
@@ -85,7 +91,12 @@ void RedDragonAI::die(const HeroBaseVO& record, const AnimatorStateInfo& state) 
     for (const char* code : kLords)
         allLords = allLords && BossCommon::hasMission(code);
     if (allLords) BossCommon::completeMission("3-1");
-    Object::destroy(&gameObject(), 2);
+}
+
+void RedDragonAI::onDestroy() {
+    // Removed while its death still played (the hero left the area, or the scene changed): the
+    // kill counts; its drops would go with the area's pivot, so there are none.
+    if (fall_.fallen && !isExped) payKill(fall_.level);
 }
 
 void RedDragonAI::update() {
@@ -97,6 +108,8 @@ void RedDragonAI::update() {
     }
     AnimatorStateInfo state = animator->getCurrentAnimatorStateInfo(0);
     if (record->valueHP < 1) {
+        fall_.fallen = true;
+        fall_.level = record->level;
         die(*record, state);
         return;
     }

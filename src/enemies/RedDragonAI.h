@@ -3,6 +3,7 @@
 // before it falls), flies in, lands and fights on the ground like a boss. The four share one boss
 // panel, owned by the dragon hit or approached last. The opening sequences place dragons without a
 // record; those stay idle.
+#include "enemies/BossFall.h"
 #include "platform/GameObject.h"
 
 namespace vh {
@@ -45,12 +46,16 @@ public:
     void onTriggerEnter(Collider& other) override;
     void onTriggerStay(Collider& other) override;
     void onParticleCollision(GameObject& other) override;
+    void onDestroy() override;
 
 private:
     bool ownsPanel(const HeroBaseVO& record) const;
     void fly(const HeroBaseVO& record);
     void fightOnGround(const HeroBaseVO& record, const AnimatorStateInfo& state);
     void die(const HeroBaseVO& record, const AnimatorStateInfo& state);
+    void payKill(int32_t level);
+
+    BossFall fall_;
     void contact(Collider& other);
 };
 

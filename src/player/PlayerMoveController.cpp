@@ -1,27 +1,18 @@
 #include "player/PlayerMoveController.h"
 
 #include "activities/BuyBackAction.h"
-#include "content/CameraFollow.h"
 #include "effects/CommonParticleUtil.h"
 #include "items/ItemTransformUtil.h"
 #include "items/WeaponAssemblyUtil.h"
-#include "platform/Collider.h"
 #include "platform/Time.h"
+#include "player/HeroMoveUtil.h"
 #include "player/PlayerActionController.h"
-#include "state/AddMagicalDamage.h"
-#include "state/AddPhysicalDamage.h"
 #include "state/BattleCache.h"
 #include "state/BuffCheck.h"
 #include "state/DeBuffCheck.h"
-#include "state/DisplayHitted.h"
 #include "state/ExpUtil.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <fmt/format.h>
-#include <optional>
-#include <string_view>
 
 namespace vh {
 
@@ -33,32 +24,6 @@ constexpr const char* kWalk = "Walk";
 constexpr const char* kDead = "Dead";
 constexpr const char* kIdleState = "arthur_idle_01";
 constexpr const char* kDeadState = "arthur_dead_01";
-constexpr std::string_view kPlotWall = "PlotInvisibleWall_";
-
-struct SpellKind {
-    std::string_view prefix;
-    float factor;
-};
-// Tried in this order: the first prefix that matches decides.
-constexpr SpellKind kEnemySpells[] = {
-    {"FlamesParticleEffect_", 1}, {"redFireBall_", 3}, {"redFireBallExplosion_", 1},
-    {"redFireBallFlame_", 1},     {"FireEmbers_", 1},
-};
-
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-std::optional<int32_t> parseId(std::string_view text) {
-    int32_t id = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return id;
-}
-
-bool storyPlaying() {
-    return CameraFollow::plotNum != -1;
-}
 
 } // namespace
 
@@ -136,81 +101,25 @@ void PlayerMoveController::aliveStep() {
     const bool channeling = BuffCheck::fireShootChannelingCheck(&transform());
     if (anim && !anim->getBool(kWalk) && !channeling) anim->setBool(kWalk, true);
 
-    float speed = speedMovements;
-    if (channeling)
-        speed = kChannelSpeed;
-    else if (BuffCheck::crushMoveCheck(&transform()))
-        speed = kSprintSpeed;
-    const float dt = Time::deltaTime();
-    Vector3 p = transform().position();
-    Vector3 next{p.x + speed * v.x * dt, kPlaneHeight, p.z + speed * v.y * dt};
-    if (Rigidbody* body = _rigidbody.get())
-        body->movePosition(next);
-    else
-        transform().setPosition(next);
-
-    if (channeling) return;
-    const float length = std::sqrt(v.x * v.x + v.y * v.y);
-    float yaw = 0;
-    if (length >= 1e-15f) {
-        float cosine = std::clamp(v.y / length, -1.0f, 1.0f);
-        yaw = (v.x >= 0 ? 1.0f : -1.0f) * std::acos(cosine) * 180.0f / 3.14159265358979f;
-    }
-    transform().setRotation(Quat::euler(0, yaw, 0));
+    HeroMoveUtil::step(transform(), _rigidbody.get(), v,
+                       HeroMoveUtil::stepSpeed(transform(), speedMovements, channeling), kPlaneHeight,
+                       /*turn=*/!channeling);
 }
 
 void PlayerMoveController::triggerCheck(Collider& other) {
-    if (storyPlaying()) return;
-    const std::string& name = other.gameObject().name();
-    if (!startsWith(name, "HeadCollider_") && !startsWith(name, "BodyCollider_")) return;
-    std::optional<int32_t> parsed = parseId(std::string_view(name).substr(13));
-    if (!parsed) return;
-    const int32_t id = *parsed;
-    if (!BattleCache::existEnemies(id) || !BattleCache::existAnimator(id)) return;
-    Animator* enemy = BattleCache::enemiesAnimator.at(id).get();
-    if (!enemy) return;
-
-    AnimatorStateInfo state = enemy->getCurrentAnimatorStateInfo(0);
-    bool light = state.isName("Basic Attack") && state.normalizedTime <= 1;
-    bool heavy =
-        !light && (state.isName("Claw Attack") || state.isName("Flame Attack")) && state.normalizedTime <= 1;
-    if (!light && !heavy) return;
-    if (DeBuffCheck::physicalDamageCheck(id, &gameObject())) return;
-
-    const float lock = 0.8f * BattleCache::enemiesDic.at(id).phsicalAttackInterval;
-    gameObject().addComponent<AddPhysicalDamage>()->param = fmt::format("{}_{}", id, lock);
-    if (BuffCheck::protectSheildCheck(&transform())) return;
-    if (BuffCheck::undefeatedCheck(&transform())) {
-        hitedStunnedTime = -1;
-    } else {
-        hitedStunnedTime = light ? kLightHitStun : kHeavyHitStun;
-        gameObject().addComponent<DisplayHitted>()->hittedStunTime = hitedStunnedTime;
-    }
-    BuffCheck::totalBuffCheck(&enemy->transform(), &gameObject(), id, 1);
+    HeroMoveUtil::enemyContact(gameObject(), other, hitedStunnedTime);
 }
 
 void PlayerMoveController::onParticleCollision(GameObject& other) {
-    if (storyPlaying() || BuffCheck::protectSheildCheck(&transform())) return;
-    const std::string& name = other.name();
-    for (const SpellKind& kind : kEnemySpells) {
-        if (!startsWith(name, kind.prefix)) continue;
-        std::optional<int32_t> id = parseId(std::string_view(name).substr(kind.prefix.size()));
-        if (!id || !unMagicalDamageDeBuff(name)) continue;
-        BattleCache::magicalHurt(*id, 1, kind.factor, 1);
-        return;
-    }
+    HeroMoveUtil::enemySpell(gameObject(), other);
 }
 
 bool PlayerMoveController::unMagicalDamageDeBuff(const std::string& magicName) {
-    if (DeBuffCheck::magicalDamageCheck(magicName, &gameObject())) return false;
-    gameObject().addComponent<AddMagicalDamage>()->magicName = magicName;
-    return true;
+    return HeroMoveUtil::unMagicalDamageDeBuff(gameObject(), magicName);
 }
 
 void PlayerMoveController::onTriggerExit(Collider& other) {
-    if (!startsWith(other.gameObject().name(), kPlotWall)) return;
-    if (Joystick* left = leftController.get()) left->endDrag();
-    CameraFollow::plotNum = 1;
+    HeroMoveUtil::storyWallExit(other, leftController.get());
 }
 
 void PlayerMoveController::onDestroy() {

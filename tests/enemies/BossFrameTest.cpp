@@ -170,6 +170,29 @@ INSTANTIATE_TEST_SUITE_P(Watchers, NightWatcherKill,
                          ::testing::Values(Kill{1, "1", "11"}, Kill{2, "2", "5"}, Kill{3, "3", "6"}),
                          [](const auto& info) { return "phase" + std::to_string(info.param.phase); });
 
+// The area removes its pack the moment the hero steps out: a watcher already down then has fallen
+// all the same (its tag opens the portals), while one left alive earns nothing.
+TEST_P(NightWatcherKill, ADeathStillPlayingWhenTheHeroLeavesStillCounts) {
+    spawnBoss(1, GetParam().phase, {0, 0, -8});
+    int32_t level = rec().level;
+    healthTo(0);
+    seconds(0.5f);
+    area->getComponent<AreaTriggerBoss>()->onTriggerExit(*hero->getComponent<BoxCollider>());
+    seconds(2.5f);
+    EXPECT_EQ(boss(), nullptr);
+    EXPECT_EQ(BattleCache::mission, std::vector<std::string>{GetParam().code});
+    EXPECT_EQ(ExtraBossRewardAction::picIdArray, std::vector<std::string>{GetParam().page});
+    EXPECT_EQ(BattleCache::exp, 25 * level);
+
+    BattleCache::mission.clear();
+    BattleCache::wordTimer += 180;
+    spawnBoss(1, GetParam().phase, {0, 0, -8});
+    ASSERT_NE(boss(), nullptr);
+    area->getComponent<AreaTriggerBoss>()->onTriggerExit(*hero->getComponent<BoxCollider>());
+    seconds(2.5f);
+    EXPECT_TRUE(BattleCache::mission.empty());
+}
+
 TEST_F(BossFrameTest, ASecondKillOfABeatenBossAddsNoMissionAndOpensNoPage) {
     BattleCache::mission = {"1"};
     spawnBoss(1, 1, {0, 0, -8});

@@ -181,3 +181,29 @@ TEST_F(DragonTest, TheFourthLordFallenInAnyOrderCompletesTheValleyOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// The area removes its pack the moment the hero steps out; a lord already down when that happens has
+// fallen all the same, while one still alive earns nothing.
+TEST_F(DragonTest, ALordDownWhenTheHeroLeavesBeforeItsDeathPlaysOutStillCounts) {
+    BattleCache::mission = {"3-1-2", "3-1-3", "3-1-5"};
+    const int64_t before = int64_t{BattleCache::level} * 1000000 + BattleCache::exp;
+    rec(kNerissa).valueHP = 0;
+    seconds(0.5f);
+    area->getComponent<AreaTriggerBoss>()->onTriggerExit(*hero->getComponent<BoxCollider>());
+    seconds(2.5f);
+    EXPECT_FALSE(BattleCache::existEnemies(kNerissa));
+    EXPECT_EQ(BattleCache::mission, (std::vector<std::string>{"3-1-2", "3-1-3", "3-1-5", "3-1-4", "3-1"}));
+    EXPECT_EQ(ExtraBossRewardAction::picIdArray, (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_GT(int64_t{BattleCache::level} * 1000000 + BattleCache::exp, before) << "and pays its experience";
+}
+
+TEST_F(DragonTest, LordsAliveWhenTheHeroLeavesEarnNothing) {
+    seconds(0.5f);
+    area->getComponent<AreaTriggerBoss>()->onTriggerExit(*hero->getComponent<BoxCollider>());
+    seconds(2.5f);
+    EXPECT_TRUE(BattleCache::mission.empty());
+}
+
+} // namespace

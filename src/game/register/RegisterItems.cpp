@@ -4,6 +4,8 @@
 #include "items/ItemTouchAI.h"
 #include "items/PackageAction.h"
 #include "items/StoreAction.h"
+#include "platform/ConsolePaths.h"
+#include "platform/Engine.h"
 #include "platform/Handlers.h"
 #include "platform/TypeRegistry.h"
 
@@ -17,6 +19,20 @@ void registerDrops() {
         .field("dropItemName", &ItemTouchAI::dropItemName)
         .field("dropItemLevel", &ItemTouchAI::dropItemLevel)
         .field("dropItemPosition", &ItemTouchAI::dropItemPosition);
+    // Drops lying in the scene, in creation order: `drops.0.itemId`, `drops.0.position`, ...
+    ConsolePaths::add("drops", [] {
+        Json out = Json::array();
+        for (GameObject* go : Engine::current().liveObjects()) {
+            const ItemTouchAI* drop = go->activeInHierarchy() ? go->getComponent<ItemTouchAI>() : nullptr;
+            if (!drop) continue;
+            Vector3 p = go->transform().position();
+            out.push_back({{"name", go->name()},
+                           {"itemId", drop->dropItemId},
+                           {"dropItemName", drop->dropItemName},
+                           {"position", {p.x, p.y, p.z}}});
+        }
+        return out;
+    });
 }
 
 void registerPackage() {
