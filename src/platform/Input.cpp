@@ -50,6 +50,20 @@ void Input::process() {
 namespace {
 
 // Walks the scene in hierarchy order, inactive branches included so that a failure can say why.
+// "Lot2/Choose" names the "Choose" whose parent is "Lot2" (any depth of such a path), so that one of
+// several buttons of the same name can be pressed, as a finger picks one line of a list.
+bool matchesPath(GameObject& go, std::string_view path) {
+    Transform* at = &go.transform();
+    while (true) {
+        const size_t slash = path.rfind('/');
+        const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (!at || at->gameObject().name() != last) return false;
+        if (slash == std::string_view::npos) return true;
+        path = path.substr(0, slash);
+        at = at->parent();
+    }
+}
+
 struct TapSearch {
     const std::string& name;
     bool sawName = false;
@@ -58,7 +72,7 @@ struct TapSearch {
 
     void visit(GameObject& go) {
         if (pressable) return;
-        if (go.name() == name) {
+        if (go.name() == name || (name.find('/') != std::string::npos && matchesPath(go, name))) {
             sawName = true;
             if (go.activeInHierarchy()) {
                 sawActive = true;

@@ -3,7 +3,8 @@
 //   - a tap names an object: the first active object of that name, in hierarchy order, that carries an
 //     interactable, enabled Button or Toggle becomes the event system's selected object and is then
 //     pressed (a toggle flips first, then notifies). A tap that finds none logs an error and is
-//     reported by lastTapFailed() until the next tap is processed.
+//     reported by lastTapFailed() until the next tap is processed. A name with slashes is a path of
+//     names ending at the object, "Lot2/Choose" being the "Choose" whose parent is "Lot2".
 //   - a stick move sets every enabled joystick of that slot, which tells its touch subscribers when
 //     the stick is taken or let go.
 //   - pointer events move the pointer and press or release the primary button. Positions are pixels

@@ -81,6 +81,32 @@ TEST_F(InputTest, TapTakesTheFirstPressableObjectOfThatNameInHierarchyOrder) {
     EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Equip:1"}));
 }
 
+TEST_F(InputTest, TapByPathPressesTheButtonUnderThatParent) {
+    // Three slot lines with a "Choose" each; the first is hidden, as an empty slot's is.
+    GameObject* screen = GameObject::create("Screen");
+    for (int i = 1; i <= 3; ++i) {
+        GameObject* lot = GameObject::create("Lot" + std::to_string(i));
+        lot->transform().setParent(&screen->transform(), false);
+        button("Choose", i, &lot->transform());
+    }
+    GameObject::find("Lot1")->setActive(false);
+    struct Case {
+        const char* path;
+        const char* call; // nullptr: nothing is pressed
+    };
+    for (Case c : {Case{"Lot3/Choose", "Choose:3"}, Case{"Screen/Lot2/Choose", "Choose:2"},
+                   Case{"Choose", "Choose:2"}, Case{"Lot1/Choose", nullptr}, Case{"Lot2/Missing", nullptr},
+                   Case{"Other/Lot2/Choose", nullptr}}) {
+        receiver->calls.clear();
+        input().queueTap(c.path);
+        frame();
+        if (c.call)
+            EXPECT_EQ(receiver->calls, (std::vector<std::string>{c.call})) << c.path;
+        else
+            EXPECT_TRUE(receiver->calls.empty() && input().lastTapFailed()) << c.path;
+    }
+}
+
 TEST_F(InputTest, TapThatFindsNothingPressableFailsClearly) {
     GameObject* hiddenPanel = GameObject::create("Panel");
     button("InHiddenPanel", 0, &hiddenPanel->transform());

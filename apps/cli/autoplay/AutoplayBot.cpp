@@ -6,14 +6,17 @@
 #include "content/EnemyTextModuleCache.h"
 #include "content/PlayerSelectController.h"
 #include "content/SceneTransportTrigger.h"
+#include "enemies/RedDragonAI.h"
 #include "items/ItemTransformUtil.h"
 #include "items/StoreAction.h"
 #include "platform/Animator.h"
+#include "platform/BoxCollider.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Handlers.h"
 #include "platform/Input.h"
 #include "platform/SceneManager.h"
+#include "platform/Text.h"
 #include "player/PlayerActionController.h"
 #include "state/BattleCache.h"
 
@@ -30,6 +33,8 @@ namespace {
 
 constexpr float kEngageRadius = 22;   // enemies this near are fought before anything else
 constexpr float kMeleeReach = 1.7f;   // the sword reaches about two units; stand a little inside
+constexpr float kKeepNear = 5;      // the Stalker backs off from an enemy nearer than this
+constexpr float kKeepFar = 11;      // and closes in on one farther; her swords fly about fifteen
 constexpr float kDropRadius = 18;     // drops this near are picked up when no enemy is about
 constexpr double kSaveEvery = 180;    // game seconds between saves out of a fight
 constexpr int kMenuStepLimit = 400;   // decisions in one menu screen before the bot backs out
@@ -270,22 +275,24 @@ void AutoplayBot::frontEnd(const std::string& scene) {
         return;
     }
     doing_ = "choosing the slot " + summary_.slot;
-    // Slots are tapped by name, and an empty slot's button is hidden: the first shown one must be ours.
+    // The slot lines stand in slot order; the bot reads ours the way a player would (the hero's
+    // profession shown on it and its button) and presses that line's button.
     int ours = -1;
     for (int i = 0; i < 3; ++i)
         if (DataSaveController::loadFileName[static_cast<size_t>(i)] == summary_.slot) ours = i;
-    for (int i = 0; i < ours; ++i) {
-        GameObject* lot = active("Lot" + std::to_string(i + 1));
-        GameObject* choose = lot ? lot->transform().find("Choose") ? &lot->transform().find("Choose")->gameObject()
-                                                                    : nullptr
-                                 : nullptr;
-        if (choose && choose->activeInHierarchy()) {
-            fail("cannot resume " + summary_.slot + ": an earlier slot holds another game and slots are "
-                 "chosen by their button's name");
-            return;
-        }
+    const std::string lot = "Lot" + std::to_string(ours + 1);
+    GameObject* line = ours >= 0 ? active(lot) : nullptr;
+    Transform* choose = line ? line->transform().find("Choose") : nullptr;
+    Transform* pro = line ? line->transform().find("Pro") : nullptr;
+    const Text* proText = pro ? pro->gameObject().getComponent<Text>() : nullptr;
+    const std::string& wanted = hero_ == 2 ? Constant::PRO_ZIMO : hero_ == 3 ? Constant::PRO_FLORA : Constant::PRO_ARTHUR;
+    if (!choose || !choose->gameObject().activeInHierarchy() || !proText || proText->text != wanted) {
+        fail("cannot resume " + summary_.slot + ": its line on the slot screen does not show a " + wanted +
+             " to load");
+        return;
     }
-    if (tapIfActive("Choose")) waitUntil_ = now_ + 0.3;
+    tap(lot + "/Choose");
+    waitUntil_ = now_ + 0.3;
 }
 
 void AutoplayBot::victory() {
@@ -367,24 +374,31 @@ void AutoplayBot::battle(const std::string& scene) {
 
 bool AutoplayBot::fight(PlayerActionController& pac, Vector3 hero) {
     int32_t targetId = -1;
+    bool targetIsDragon = false;
     Vector3 target{};
     float best = std::numeric_limits<float>::max();
     BattleCache::enemiesAnimator.forEach([&](int32_t id, const Ref<Animator>& ani) {
         const HeroBaseVO* e = BattleCache::enemiesDic.find(id);
         Animator* a = ani.get();
         if (!e || e->valueHP <= 0 || !a) return;
+        // Her swords do not reach a dragon in the air: she waits for it on the ground.
+        if (hero_ == 3 && inTheAir(*a)) return;
         const Vector3 p = a->transform().position();
         const float d = flatDistance(hero, p);
         if (d < best) {
             best = d;
             target = p;
             targetId = id;
+            targetIsDragon = isDragon(*a);
         }
     });
     if (targetId < 0 || (best > kEngageRadius && !BattleCache::isInFight)) return false;
     const HeroBaseVO& me = BattleCache::player;
     const HeroBaseVO* enemy = BattleCache::enemiesDic.find(targetId);
     doing_ = "fighting " + (enemy ? enemy->name : std::string("an enemy"));
+
+    // Against a dragon on the ground she keeps her distance; elsewhere the plain approach serves.
+    if (hero_ == 3 && targetIsDragon) return shoot(pac, hero, target);
 
     // Heal first, whatever the distance.
     if (me.valueHP * 2 < me.limitHP && pac.recoveryColddown == -1)
@@ -411,6 +425,124 @@ bool AutoplayBot::fight(PlayerActionController& pac, Vector3 hero) {
     else
         tapHandler("AttackButton", "PlayerActionController.attackClick");
     return true;
+}
+
+namespace {
+const RedDragonAI* dragonOf(const Animator& enemy) {
+    for (const Transform* t = &enemy.transform(); t; t = t->parent())
+        if (const RedDragonAI* dragon = t->gameObject().getComponent<RedDragonAI>()) return dragon;
+    return nullptr;
+}
+} // namespace
+
+bool AutoplayBot::inTheAir(const Animator& enemy) {
+    const RedDragonAI* dragon = dragonOf(enemy);
+    return dragon && dragon->flyTime > 0;
+}
+
+bool AutoplayBot::isDragon(const Animator& enemy) { return dragonOf(enemy) != nullptr; }
+
+int AutoplayBot::swordCharges(const PlayerActionController& pac) {
+    const GameObject* sword = pac.sword.get();
+    if (!sword) return 0;
+    int n = 0;
+    for (const Transform* c : sword->transform().children())
+        if (startsWith(c->gameObject().name(), "Stalker_Sword_") && c->gameObject().activeSelf()) n += 1;
+    return n;
+}
+
+// The Stalker fights from a distance: her thrown swords fly about fifteen units, while the enemies
+// must close to a few units to strike. She keeps to a band of distances, faces her target before she
+// throws (a sword leaves the way she looks), backs off in a circle when it comes too near, and draws
+// a healing boss away from its sphere, so the boss follows her out of it.
+bool AutoplayBot::shoot(PlayerActionController& pac, Vector3 hero, Vector3 target) {
+    const HeroBaseVO& me = BattleCache::player;
+    const float d = flatDistance(hero, target);
+    const float dx = target.x - hero.x, dz = target.z - hero.z;
+    // A dragon lands right on the hero: with no way to tell where it stands, she takes its back to
+    // be ahead of her.
+    const Vector3 ahead = PlayerSelectController::player ? PlayerSelectController::player->forward() : Vector3{0, 0, 1};
+    const Vector2 toward = d > 0.05f ? Vector2{dx / d, dz / d} : Vector2{ahead.x, ahead.z};
+
+    // Rejuvenation heals and, with no gift or gift 1, throws every sword at once: it is worth most
+    // when hurt and in range.
+    if (pac.recoveryColddown == -1 && me.valueHP * 5 < me.limitHP * 3)
+        tapHandler("RecoveryButton", "PlayerActionController.recoveryClick");
+
+    if (d > kKeepFar) {
+        backingOff_ = false;
+        walkTo(hero, target, kKeepFar - 1);
+        if (d > 20 && pac.crushColddown == -1) tapHandler("SprintButton", "PlayerActionController.crushClick");
+        return true;
+    }
+    // Backing off goes on until there is room for a few throws.
+    if (d < kKeepNear) backingOff_ = true;
+    if (d >= kKeepNear + 4) backingOff_ = false;
+    if (backingOff_) {
+        // Away from the target and a little round it, turning the other way near a sphere's middle.
+        Vector2 away{-toward.x, -toward.y};
+        Vector2 round{-toward.y * kiteTurn_, toward.x * kiteTurn_};
+        Vector2 dir{away.x * 0.7f + round.x * 0.7f, away.y * 0.7f + round.y * 0.7f};
+        if (GameObject* sphere = healingSphere()) {
+            const Vector3 c = sphere->transform().position();
+            const float sx = hero.x - c.x, sz = hero.z - c.z, sl = std::sqrt(sx * sx + sz * sz);
+            if (sl > 1e-3f) dir = {dir.x + sx / sl, dir.y + sz / sl};
+        }
+        // Leaving the area sends its enemies away: near its edge she turns back toward its middle.
+        if (const GameObject* area = areaAround(hero)) {
+            const Bounds b = area->getComponent<BoxCollider>()->bounds();
+            const float px = hero.x + dir.x * 3, pz = hero.z + dir.y * 3;
+            if (std::fabs(px - b.center.x) > b.extents.x - 3 || std::fabs(pz - b.center.z) > b.extents.z - 3) {
+                const float cx = b.center.x - hero.x, cz = b.center.z - hero.z;
+                const float cl = std::max(std::sqrt(cx * cx + cz * cz), 1e-3f);
+                dir = {dir.x + cx / cl * 1.5f, dir.y + cz / cl * 1.5f};
+            }
+        }
+        const float dl = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+        if (dl > 1e-3f) dir = {dir.x / dl, dir.y / dl};
+        // A hero that does not get away (a wall) turns the other way round.
+        if (now_ - kiteCheckAt_ > 2) {
+            if (kiteCheckAt_ > 0 && flatDistance(hero, kiteFrom_) < 2) kiteTurn_ = -kiteTurn_;
+            kiteCheckAt_ = now_;
+            kiteFrom_ = hero;
+        }
+        engine_.input().queueStick(0, dir.x, dir.y);
+        stick_ = dir;
+        if (d < 3 && pac.crushColddown == -1) tapHandler("SprintButton", "PlayerActionController.crushClick");
+        return true;
+    }
+    // In the band: turn to the target, and throw once she looks at it.
+    const Vector3 f = PlayerSelectController::player ? PlayerSelectController::player->forward() : Vector3{};
+    const float facing = f.x * toward.x + f.z * toward.y;
+    Vector2 nudge{toward.x * 0.05f, toward.y * 0.05f};
+    engine_.input().queueStick(0, nudge.x, nudge.y);
+    stick_ = nudge;
+    if (facing < 0.97f) return true;
+    if (swordCharges(pac) == 0) return true;
+    if (pac.bloodColddown == -1 && me.valueMP >= PlayerActionController::kBloodCost)
+        tapHandler("CurseButton", "PlayerActionController.costClick");
+    else if (pac.sheildColddown == -1 && me.valueMP >= PlayerActionController::kSheildCost)
+        tapHandler("SheildButton", "PlayerActionController.sheildClick");
+    else
+        tapHandler("AttackButton", "PlayerActionController.attackClick");
+    return true;
+}
+
+GameObject* AutoplayBot::areaAround(Vector3 hero) const {
+    for (GameObject* go : engine_.liveObjects()) {
+        if (!go->activeInHierarchy() || !startsWith(go->name(), "AreaTrigger")) continue;
+        const BoxCollider* box = go->getComponent<BoxCollider>();
+        if (!box || !box->enabled()) continue;
+        const Bounds b = box->bounds();
+        if (std::fabs(hero.x - b.center.x) <= b.extents.x && std::fabs(hero.z - b.center.z) <= b.extents.z) return go;
+    }
+    return nullptr;
+}
+
+GameObject* AutoplayBot::healingSphere() const {
+    for (GameObject* go : engine_.liveObjects())
+        if (go->activeInHierarchy() && startsWith(go->name(), "Health_Sphere")) return go;
+    return nullptr;
 }
 
 bool AutoplayBot::pickUp(Vector3 hero) {

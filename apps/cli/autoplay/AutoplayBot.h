@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace vh {
+class Animator;
 class Engine;
 class GameObject;
 class PlayerActionController;
@@ -59,6 +60,13 @@ private:
     void victory();
 
     bool fight(PlayerActionController& pac, Vector3 hero);
+    bool shoot(PlayerActionController& pac, Vector3 hero, Vector3 target);
+    static bool inTheAir(const Animator& enemy);
+    static bool isDragon(const Animator& enemy);
+    static int swordCharges(const PlayerActionController& pac);
+    GameObject* healingSphere() const;
+    // The spawn area the hero stands in, if any.
+    GameObject* areaAround(Vector3 hero) const;
     bool pickUp(Vector3 hero);
     bool housekeeping(PlayerActionController& pac);
     void objective(Vector3 hero);
@@ -93,6 +101,11 @@ private:
     double victorySince_ = -1;
     QuitStage quit_ = QuitStage::NotYet;
     Vector2 stick_{0, 0};
+    // Backing off: which way round the target, and where the hero stood at the last look.
+    float kiteTurn_ = 1;
+    bool backingOff_ = false;
+    double kiteCheckAt_ = 0;
+    Vector3 kiteFrom_{};
 
     // What the bot does now, in words (progress and stuck reports).
     std::string doing_;
