@@ -12,7 +12,8 @@ namespace vh {
 void registerPhysicsTypes() {
     TypeRegistry::addBase<Collider>()
         .field("isTrigger", &Collider::isTrigger)
-        .field("center", &Collider::center);
+        .field("center", &Collider::center)
+        .field("layer", &Collider::layer);
     TypeRegistry::add<BoxCollider>().base<Collider>().field("size", &BoxCollider::size);
     TypeRegistry::add<SphereCollider>().base<Collider>().field("radius", &SphereCollider::radius);
     TypeRegistry::add<MeshCollider>()
