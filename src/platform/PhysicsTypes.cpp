@@ -12,8 +12,7 @@ namespace vh {
 void registerPhysicsTypes() {
     TypeRegistry::addBase<Collider>()
         .field("isTrigger", &Collider::isTrigger)
-        .field("center", &Collider::center)
-        .field("layer", &Collider::layer);
+        .field("center", &Collider::center);
     TypeRegistry::add<BoxCollider>().base<Collider>().field("size", &BoxCollider::size);
     TypeRegistry::add<SphereCollider>().base<Collider>().field("radius", &SphereCollider::radius);
     TypeRegistry::add<MeshCollider>()

@@ -175,9 +175,9 @@ TEST(PhysicsTypes, DataNamesTheFieldsAndConstraints) {
         const char* type;
         std::vector<const char*> fields;
     } cases[] = {
-        {"BoxCollider", {"isTrigger", "center", "layer", "size"}},
-        {"SphereCollider", {"isTrigger", "center", "layer", "radius"}},
-        {"MeshCollider", {"isTrigger", "center", "layer", "meshCenter", "meshSize"}},
+        {"BoxCollider", {"isTrigger", "center", "size"}},
+        {"SphereCollider", {"isTrigger", "center", "radius"}},
+        {"MeshCollider", {"isTrigger", "center", "meshCenter", "meshSize"}},
         {"Rigidbody", {"velocity", "useGravity", "isKinematic", "constraints"}},
         {"ParticleSystem",
          {"collision", "collisionCenter", "collisionSize", "collidesWithTriggers", "playOnAwake",
