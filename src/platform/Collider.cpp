@@ -11,7 +11,8 @@ namespace vh {
 Collider::Collider() : serial_(physics::nextSerial()) {}
 
 Collider::Collider(const Collider& other)
-    : Behaviour(other), isTrigger(other.isTrigger), center(other.center), serial_(physics::nextSerial()) {}
+    : Behaviour(other), isTrigger(other.isTrigger), center(other.center), layer(other.layer),
+      serial_(physics::nextSerial()) {}
 
 Collider::~Collider() {
     if (world_) world_->remove(*this);

@@ -26,6 +26,11 @@ public:
     bool isTrigger = false;
     // Offset of the shape from the object's origin, in local units.
     Vector3 center{0, 0, 0};
+    // Collision layer, 0 to PhysicsWorld::kLayerCount - 1, set by code (production puts enemies on
+    // theirs; it is not part of the object's data, so dumps and state hashes do not change). Which
+    // layers meet is the world's layer matrix (PhysicsWorld::ignoreLayerCollision); a number outside
+    // the range meets every layer.
+    int32_t layer = 0;
 
     // World axis-aligned box around the shape, at the transform's current pose.
     Bounds bounds() const;

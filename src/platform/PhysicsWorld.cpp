@@ -1,6 +1,7 @@
 #include "platform/PhysicsWorld.h"
 
 #include "platform/Collider.h"
+#include "platform/Debug.h"
 #include "platform/Engine.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Rigidbody.h"
@@ -11,6 +12,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <unordered_map>
 #include <vector>
@@ -88,6 +90,7 @@ struct Entry {
     float radius = -1;
     int group = 0; // 0: not in the broadphase
     int mask = 0;
+    int32_t layer = 0; // particle systems: kAnyLayer
 
     // Flags as of the last sync, read by the pair filter.
     bool trigger = false;
@@ -107,6 +110,7 @@ struct Watch {
     ParticleSystem* system = nullptr;
     uint64_t bodyEpoch = 0;
     uint32_t transformCount = 0;
+    int32_t layer = 0;
     bool synced = false;
     bool trigger = false;
     bool emitting = false;
@@ -142,6 +146,37 @@ bool mayPush(const Entry& a, const Entry& b) {
 struct Touch {
     Entry* a;
     Entry* b;
+};
+
+// Outside the range, so the matrix never applies: particle systems take it, they meet every layer.
+constexpr int32_t kAnyLayer = -1;
+
+using LayerMatrix = std::array<uint32_t, PhysicsWorld::kLayerCount>; // bit b of row a: a ignores b
+
+bool layerInRange(int32_t layer) {
+    return layer >= 0 && layer < PhysicsWorld::kLayerCount;
+}
+
+bool layersMeet(const LayerMatrix& ignored, int32_t a, int32_t b) {
+    if (!layerInRange(a) || !layerInRange(b)) return true;
+    return (ignored[static_cast<size_t>(a)] & (1u << b)) == 0;
+}
+
+// The broadphase's own group test, then the layer matrix: an ignored pair never becomes a candidate,
+// so it costs nothing beyond the tree walk that found it.
+class LayerFilter final : public btOverlapFilterCallback {
+public:
+    explicit LayerFilter(const LayerMatrix& ignored) : ignored_(ignored) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if ((p0->m_collisionFilterGroup & p1->m_collisionFilterMask) == 0) return false;
+        if ((p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0) return false;
+        const Entry& a = entryOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        const Entry& b = entryOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+        return layersMeet(ignored_, a.layer, b.layer);
+    }
+
+private:
+    const LayerMatrix& ignored_;
 };
 
 bool touchLess(const Touch& x, const Touch& y) {
@@ -251,10 +286,16 @@ btVector3 bt(Vector3 v) {
 } // namespace
 
 struct PhysicsWorld::Impl {
+    // Before the broadphase, which keeps a pointer to the filter until it is gone.
+    LayerMatrix ignoredLayers{};
+    LayerFilter layerFilter{ignoredLayers};
     btDefaultCollisionConfiguration config;
     ContactDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &config};
+    uint32_t relayered = 0; // layers whose pairs must be found again at the next step
+
+    Impl() { broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&layerFilter); }
 
     // Same slots in both.
     std::vector<std::unique_ptr<Entry>> entries;
@@ -287,7 +328,9 @@ struct PhysicsWorld::Impl {
         e->slot = entries.size();
         e->object.setUserPointer(e.get());
         e->object.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        if (system) e->layer = kAnyLayer;
         Watch w;
+        w.layer = e->layer;
         w.entry = e.get();
         w.transform = &c.transform();
         w.collider = collider;
@@ -390,8 +433,8 @@ struct PhysicsWorld::Impl {
     }
 
     // Returns whether the object (re)joined the broadphase.
-    bool placeInBroadphase(Entry& e, int group, int mask) {
-        if (group == e.group && mask == e.mask) return false;
+    bool placeInBroadphase(Entry& e, int group, int mask, bool again = false) {
+        if (group == e.group && mask == e.mask && !again) return false;
         if (e.group) world.removeCollisionObject(&e.object);
         e.group = group;
         e.mask = mask;
@@ -402,9 +445,11 @@ struct PhysicsWorld::Impl {
     void sync(Watch& h) {
         LocalShape local;
         bool trigger = false, emitting = false, withTriggers = false;
+        int32_t layer = kAnyLayer;
         if (h.collider) {
             h.collider->localShape(local);
             trigger = h.collider->isTrigger;
+            layer = h.collider->layer;
         } else {
             local.kind = ShapeKind::Box;
             local.center = h.system->collisionCenter;
@@ -415,7 +460,8 @@ struct PhysicsWorld::Impl {
         bool moved = !h.synced || h.transform->changeCount() != h.transformCount;
         bool reshaped = moved || !(local == h.local);
         bool rebody = h.collider && (moved || h.bodyEpoch != bodyEpoch);
-        if (!reshaped && !rebody && trigger == h.trigger && emitting == h.emitting &&
+        const bool relayer = layer != h.layer;
+        if (!reshaped && !rebody && !relayer && trigger == h.trigger && emitting == h.emitting &&
             withTriggers == h.withTriggers)
             return;
 
@@ -446,6 +492,11 @@ struct PhysicsWorld::Impl {
         h.trigger = e.trigger = trigger;
         h.emitting = e.emitting = emitting;
         h.withTriggers = e.withTriggers = withTriggers;
+        if (relayer && h.collider && !layerInRange(layer))
+            Debug::logWarning("collider on " + h.collider->gameObject().name() + " has layer " +
+                              std::to_string(layer) + ", outside 0.." + std::to_string(kLayerCount - 1) +
+                              ": it meets every layer");
+        h.layer = e.layer = layer;
         bool joined;
         if (h.collider) {
             if (rebody) {
@@ -453,7 +504,8 @@ struct PhysicsWorld::Impl {
                 h.bodyEpoch = bodyEpoch;
             }
             int group = colliderGroup(trigger, e.body != nullptr);
-            joined = placeInBroadphase(e, group, colliderMask(group));
+            // A new layer means new partners: the entry rejoins so its pairs are found afresh.
+            joined = placeInBroadphase(e, group, colliderMask(group), relayer);
         } else {
             joined = placeInBroadphase(e, emitting ? kParticles : 0, particleMask(withTriggers));
         }
@@ -558,11 +610,44 @@ template <class F> void forEachReceiver(const Entry& e, F&& f) {
 }
 } // namespace
 
+void PhysicsWorld::ignoreLayerCollision(int32_t a, int32_t b, bool ignore) {
+    if (!layerInRange(a) || !layerInRange(b)) {
+        Debug::logWarning("ignoreLayerCollision(" + std::to_string(a) + ", " + std::to_string(b) +
+                          "): layers are 0.." + std::to_string(kLayerCount - 1) + ", nothing changed");
+        return;
+    }
+    if (getIgnoreLayerCollision(a, b) == ignore) return;
+    LayerMatrix& m = impl_->ignoredLayers;
+    const auto ua = static_cast<size_t>(a), ub = static_cast<size_t>(b);
+    if (ignore) {
+        m[ua] |= 1u << b;
+        m[ub] |= 1u << a;
+    } else {
+        m[ua] &= ~(1u << b);
+        m[ub] &= ~(1u << a);
+    }
+    impl_->relayered |= (1u << a) | (1u << b);
+}
+
+bool PhysicsWorld::getIgnoreLayerCollision(int32_t a, int32_t b) const {
+    return !layersMeet(impl_->ignoredLayers, a, b);
+}
+
 void PhysicsWorld::step(float dt) {
     Impl& w = *impl_;
     w.integrate(dt);
     for (Watch& h : w.watches)
         w.sync(h);
+    // The matrix changed: the colliders of the layers concerned rejoin, so that the pair cache only
+    // holds what the new matrix allows and gains what it allows again.
+    if (w.relayered) {
+        for (auto& e : w.entries)
+            if (e->group && layerInRange(e->layer) && (w.relayered & (1u << e->layer))) {
+                w.placeInBroadphase(*e, e->group, e->mask, true);
+                w.world.updateSingleAabb(&e->object);
+            }
+        w.relayered = 0;
+    }
 
     w.dispatcher.triggers.clear();
     w.dispatcher.particles.clear();

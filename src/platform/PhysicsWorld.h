@@ -13,6 +13,9 @@
 //      body's object; the other side hears the mirror report. A collider that is destroyed,
 //      disabled or deactivated drops its pairs without an exit; a pair that stops qualifying while
 //      the shapes still overlap (trigger flag cleared, body removed) exits.
+//      Colliders carry a layer; a pair whose layers the matrix below ignores is never a candidate,
+//      and a reporting pair whose layers become ignored (either collider moved to another layer, or
+//      the matrix changed) exits like any pair that stops qualifying.
 //   5. Each playing particle system with collision on reports one contact per overlapping collider
 //      (triggers only when it collides with triggers), except colliders of its own object and its
 //      descendants: to the system's object, to the collider's object and to the collider's body's
@@ -20,6 +23,7 @@
 // Reports are ordered by the two sides' creation numbers, never by addresses, and are collected
 // before any is delivered; callbacks may create and destroy anything.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace vh {
@@ -39,6 +43,12 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     void step(float dt);
+
+    // The layer matrix: every pair of layers meets until told otherwise. Takes effect at the next
+    // step. Layers outside 0..kLayerCount-1 are refused with a warning.
+    static constexpr int32_t kLayerCount = 32;
+    void ignoreLayerCollision(int32_t a, int32_t b, bool ignore = true);
+    bool getIgnoreLayerCollision(int32_t a, int32_t b) const;
 
     // Colliders and particle systems in the world, rigid bodies moved by it.
     size_t colliderCount() const;

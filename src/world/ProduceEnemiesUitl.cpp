@@ -14,8 +14,10 @@
 #include "platform/Animator.h"
 #include "platform/BoxCollider.h"
 #include "platform/Debug.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/MeshCollider.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/SkinnedMeshRenderer.h"
 #include "state/BattleCache.h"
 #include "state/BuffCheck.h"
@@ -54,6 +56,33 @@ void renameHitColliders(GameObject& instance, int32_t id) {
     };
     for (BoxCollider* c : instance.getComponentsInChildren<BoxCollider>(true)) rename(c->gameObject());
     for (MeshCollider* c : instance.getComponentsInChildren<MeshCollider>(true)) rename(c->gameObject());
+}
+
+// Enemies' own colliders (the body box on the model's root and the hit colliders under it) sit on
+// this layer, which never meets itself. That drops every contact between two enemies' models, and it
+// is only safe because no behaviour acts on one:
+//  - The receivers of such a contact are the enemies' collider objects and their bodies' objects, the
+//    model roots. The hit-collider children carry nothing but their collider. The roots carry the
+//    enemy, boss and dragon behaviours (EnemyKnightAI, EnemyRemoteAI, CommanderAI, AquariusAI,
+//    BlackWitcherAI, EzamoAI, QueenAI, RedDragonAI) and components that handle no contact
+//    (StepBack, AssaultAttack, HealthSphere, FallingMagicBall, PosionPoolAfterDestory, the boss
+//    attack components, and the buffs and debuffs effects add: Stuning, ReduceSpeed, Poison, ...).
+//  - Every one of those behaviours hands a contact to EnemyCommon::takeContactHit, which only reads
+//    until it knows what hit it: a root collider ("Enemy_<area>_<id>") is no sword, shield or arrow,
+//    and a hit collider ("HeadCollider_<id>", "BodyCollider_<id>") only counts when <id> is a record
+//    of BattleCache::guardDic, which holds the guard's id alone. So an enemy whose id equals the
+//    guard's keeps the default layer (none does today: production ids stay far below it).
+//  - The guard is produced by the guard variant and keeps the default layer, as do the hero, his
+//    dragon form and the illusions StepBack makes (copies of the bare template), every projectile,
+//    hazard and effect (their own objects, made after production, even when parented to an enemy),
+//    and every scene trigger. Particle contacts ignore layers.
+constexpr int32_t kEnemyLayer = 8;
+
+void putOnEnemyLayer(GameObject& instance, int32_t id) {
+    if (id == ProduceEnemiesUitl::kGuardId) return;
+    instance.engine().physics().ignoreLayerCollision(kEnemyLayer, kEnemyLayer);
+    for (Collider* c : instance.getComponentsInChildren<Collider>(true))
+        c->layer = kEnemyLayer;
 }
 
 struct Offset {
@@ -120,6 +149,7 @@ std::optional<ProduceEnemiesUitl::Produced> produceOne(const Variant& v, int32_t
 
     if (v.attach) v.attach(*instance, record);
     renameHitColliders(*instance, id);
+    if (!v.guard) putOnEnemyLayer(*instance, id);
 
     if (!v.guard) BattleCache::setAnimatorList(id, instance->getComponentInChildren<Animator>(true));
     return ProduceEnemiesUitl::Produced{id, heroId, pivot, instance};
