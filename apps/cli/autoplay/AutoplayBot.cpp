@@ -945,7 +945,9 @@ void AutoplayBot::skills() {
         tapIfActive("Back");
         return;
     }
-    std::string gift = "1";
+    // The Stalker takes the sword dance on skill 3: three swords a throw that fly through every
+    // enemy on their way, where the thunder sword waits on the ground for one to touch it.
+    std::string gift = hero_ == 3 && pick == 3 ? "2" : "1";
     if (const std::string* e = BattleCache::skillLv.find(pick)) gift = e->substr(0, e->find(':'));
     const std::string learn = std::to_string(pick) + "_" + gift;
     if (active("SkillInfo") && active(learn)) {
