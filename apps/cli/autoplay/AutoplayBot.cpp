@@ -85,6 +85,20 @@ const char* chapterName(int chapter) {
     }
 }
 
+// The mission a boss area's fight completes, or null.
+const char* bossMission(int scene, const std::string& area) {
+    if (!startsWith(area, "AreaTriggerBoss_") || area.size() != 17) return nullptr;
+    const char n = area.back();
+    switch (scene) {
+    case 1: return n == '1' ? "1" : n == '2' ? "2" : n == '3' ? "3" : nullptr;
+    case 2: return n == '1' ? "1-1" : nullptr;
+    case 3: return n == '1' ? "2-1" : nullptr;
+    case 4: return n == '1' ? "3-1" : nullptr;
+    case 5: return n == '1' ? "4" : nullptr;
+    default: return nullptr;
+    }
+}
+
 // Skills are raised lowest level first; among equals, the one listed first. Sprint's first gift adds
 // maximum health, which keeps a lone hero standing longest.
 constexpr int kSkillOrder[] = {2, 3, 1, 4};
@@ -377,6 +391,7 @@ bool AutoplayBot::fight(PlayerActionController& pac, Vector3 hero) {
     bool targetIsDragon = false;
     Vector3 target{};
     float best = std::numeric_limits<float>::max();
+    const std::vector<Bounds> won = wonBossAreas();
     BattleCache::enemiesAnimator.forEach([&](int32_t id, const Ref<Animator>& ani) {
         const HeroBaseVO* e = BattleCache::enemiesDic.find(id);
         Animator* a = ani.get();
@@ -384,6 +399,8 @@ bool AutoplayBot::fight(PlayerActionController& pac, Vector3 hero) {
         // Her swords do not reach a dragon in the air: she waits for it on the ground.
         if (hero_ == 3 && inTheAir(*a)) return;
         const Vector3 p = a->transform().position();
+        // A boss that stands again in an area already won is left alone: there is nothing to win.
+        if (inAreas(won, p, 2)) return;
         const float d = flatDistance(hero, p);
         if (d < best) {
             best = d;
@@ -537,6 +554,52 @@ GameObject* AutoplayBot::areaAround(Vector3 hero) const {
         if (std::fabs(hero.x - b.center.x) <= b.extents.x && std::fabs(hero.z - b.center.z) <= b.extents.z) return go;
     }
     return nullptr;
+}
+
+std::vector<Bounds> AutoplayBot::wonBossAreas() const {
+    std::vector<Bounds> out;
+    for (GameObject* go : engine_.liveObjects()) {
+        if (!startsWith(go->name(), "AreaTriggerBoss_")) continue;
+        const char* mission = bossMission(BattleCache::scenceId, go->name());
+        const BoxCollider* box = go->getComponent<BoxCollider>();
+        if (mission && box && hasMission(mission)) out.push_back(box->bounds());
+    }
+    return out;
+}
+
+bool AutoplayBot::inAreas(const std::vector<Bounds>& areas, Vector3 p, float margin) {
+    for (const Bounds& b : areas)
+        if (std::fabs(p.x - b.center.x) <= b.extents.x + margin && std::fabs(p.z - b.center.z) <= b.extents.z + margin)
+            return true;
+    return false;
+}
+
+Vector3 AutoplayBot::aroundWonAreas(Vector3 hero, Vector3 target) const {
+    constexpr float kClear = 3;  // how far outside the area's edge the hero passes
+    for (const Bounds& b : wonBossAreas()) {
+        const float ex = b.extents.x + kClear, ez = b.extents.z + kClear;
+        auto inside = [&](float x, float z) {
+            return std::fabs(x - b.center.x) < ex - 0.5f && std::fabs(z - b.center.z) < ez - 0.5f;
+        };
+        // Does the straight way cross the area?
+        bool crosses = false;
+        for (int i = 0; i <= 64 && !crosses; ++i) {
+            const float t = static_cast<float>(i) / 64;
+            crosses = inside(hero.x + (target.x - hero.x) * t, hero.z + (target.z - hero.z) * t);
+        }
+        if (!crosses) continue;
+        // Pass along the side nearer the hero (the target's side when she stands in the middle), from
+        // the near corner to the far one.
+        float side = hero.x - b.center.x;
+        if (std::fabs(side) < 0.5f) side = target.x - b.center.x;
+        const float sx = b.center.x + (side < 0 ? -ex : ex);
+        const float farZ = b.center.z + (target.z > b.center.z ? ez : -ez);
+        const float nearZ = b.center.z + (target.z > b.center.z ? -ez : ez);
+        if (std::fabs(hero.x - sx) > 0.8f)
+            return {sx, hero.y, std::clamp(hero.z, std::min(nearZ, farZ), std::max(nearZ, farZ))};
+        return {sx, hero.y, farZ};
+    }
+    return target;
 }
 
 GameObject* AutoplayBot::healingSphere() const {
@@ -699,6 +762,12 @@ void AutoplayBot::objective(Vector3 hero) {
     }
     const Vector3 at = target->transform().position();
     if (startsWith(goal, "SceneTransport_")) {
+        const Vector3 via = aroundWonAreas(hero, at);
+        if (flatDistance(via, at) > 0.01f) {
+            walkTo(hero, via, 0.5f);
+            portalSince_ = -1;
+            return;
+        }
         walkTo(hero, at, 0.4f);
         if (flatDistance(hero, at) > 0.6f) {
             portalSince_ = -1;
@@ -876,7 +945,9 @@ void AutoplayBot::skills() {
         tapIfActive("Back");
         return;
     }
-    std::string gift = "1";
+    // The Stalker takes the sword dance on skill 3: three swords a throw that fly through every
+    // enemy on their way, where the thunder sword waits on the ground for one to touch it.
+    std::string gift = hero_ == 3 && pick == 3 ? "2" : "1";
     if (const std::string* e = BattleCache::skillLv.find(pick)) gift = e->substr(0, e->find(':'));
     const std::string learn = std::to_string(pick) + "_" + gift;
     if (active("SkillInfo") && active(learn)) {

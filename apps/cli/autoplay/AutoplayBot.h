@@ -8,6 +8,7 @@
 // handful of inputs.
 #include "AutoplaySummary.h"
 #include "Steering.h"
+#include "platform/Bounds.h"
 #include "platform/Ref.h"
 
 #include <cstdint>
@@ -65,6 +66,12 @@ private:
     static bool isDragon(const Animator& enemy);
     static int swordCharges(const PlayerActionController& pac);
     GameObject* healingSphere() const;
+    // The boxes of this chapter's boss areas whose fight is already won.
+    std::vector<Bounds> wonBossAreas() const;
+    static bool inAreas(const std::vector<Bounds>& areas, Vector3 p, float margin);
+    // Where to walk next on the way to `target` so as to pass round any won boss area (a refreshed
+    // area brings its boss back, and there is nothing more to win there).
+    Vector3 aroundWonAreas(Vector3 hero, Vector3 target) const;
     // The spawn area the hero stands in, if any.
     GameObject* areaAround(Vector3 hero) const;
     bool pickUp(Vector3 hero);
