@@ -36,6 +36,8 @@ using physics::WorldShape;
 constexpr btScalar kTouchTolerance = 1e-4f;
 // Two boxes touch when no axis separates them; this only absorbs rounding on faces that meet.
 constexpr float kBoxTouchTolerance = 1e-5f;
+// How far ahead a moving collider's broadphase leaf reaches, in half-sizes of its box.
+constexpr btScalar kLeafPrediction = 1.0f;
 
 // Broadphase groups: a pair only becomes a candidate when it could ever report, so solid colliders
 // without bodies (scenery) never pair with each other.
@@ -295,7 +297,13 @@ struct PhysicsWorld::Impl {
     btCollisionWorld world{&dispatcher, &broadphase, &config};
     uint32_t relayered = 0; // layers whose pairs must be found again at the next step
 
-    Impl() { broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&layerFilter); }
+    Impl() {
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&layerFilter);
+        // A moved box's tree leaf reaches one half-size further in the way it went, so a fighter that
+        // keeps walking re-enters the tree (and walks it for new partners) every few steps instead of
+        // every step. Leaves only grow: the candidates are a superset, the exact tests decide.
+        broadphase.setVelocityPrediction(kLeafPrediction);
+    }
 
     // Same slots in both.
     std::vector<std::unique_ptr<Entry>> entries;
