@@ -348,7 +348,11 @@ void AutoplayBot::battle(const std::string& scene) {
     // Dead: the revive panel, once it shows.
     if (BattleCache::player.valueHP <= 0) {
         release();
+        // The foes' health goes with it into the trace: is the fight worn down or starting over?
         doing_ = "dead";
+        BattleCache::enemiesDic.forEach([&](int32_t, const HeroBaseVO& e) {
+            if (e.valueHP > 0) doing_ += fmt::format(" | {} {}/{}", e.name, e.valueHP, e.limitHP);
+        });
         GameObject* panel = pac->buyBack.get();
         if (!panel || !panel->activeInHierarchy()) return;
         doing_ = "reviving";
@@ -386,6 +390,14 @@ void AutoplayBot::battle(const std::string& scene) {
     objective(hero);
 }
 
+namespace {
+const RedDragonAI* dragonOf(const Animator& enemy) {
+    for (const Transform* t = &enemy.transform(); t; t = t->parent())
+        if (const RedDragonAI* dragon = t->gameObject().getComponent<RedDragonAI>()) return dragon;
+    return nullptr;
+}
+} // namespace
+
 bool AutoplayBot::fight(PlayerActionController& pac, Vector3 hero) {
     int32_t targetId = -1;
     bool targetIsDragon = false;
@@ -401,7 +413,16 @@ bool AutoplayBot::fight(PlayerActionController& pac, Vector3 hero) {
         const Vector3 p = a->transform().position();
         // A boss that stands again in an area already won is left alone: there is nothing to win.
         if (inAreas(won, p, 2)) return;
-        const float d = flatDistance(hero, p);
+        float d = flatDistance(hero, p);
+        // The Stalker wears down one dragon lord at a time: a lord already beaten once (each is beaten
+        // for good) is passed over, and of the others the most worn one is the target, so that a fight
+        // cut short by the revive countdown still leaves one more lord beaten.
+        if (hero_ == 3) {
+            if (const RedDragonAI* dragon = dragonOf(*a)) {
+                if (hasMission(("3-1-" + std::to_string(dragon->produceHeroId)).c_str())) return;
+                if (d < kEngageRadius) d = static_cast<float>(e->valueHP) / static_cast<float>(std::max(e->limitHP, 1)) - 1;
+            }
+        }
         if (d < best) {
             best = d;
             target = p;
@@ -444,13 +465,6 @@ bool AutoplayBot::fight(PlayerActionController& pac, Vector3 hero) {
     return true;
 }
 
-namespace {
-const RedDragonAI* dragonOf(const Animator& enemy) {
-    for (const Transform* t = &enemy.transform(); t; t = t->parent())
-        if (const RedDragonAI* dragon = t->gameObject().getComponent<RedDragonAI>()) return dragon;
-    return nullptr;
-}
-} // namespace
 
 bool AutoplayBot::inTheAir(const Animator& enemy) {
     const RedDragonAI* dragon = dragonOf(enemy);
@@ -730,7 +744,10 @@ void AutoplayBot::objective(Vector3 hero) {
     }
 
     // A hero beaten twice at a boss gathers experience in the chapter's ordinary areas first.
-    if (startsWith(goal, "AreaTriggerBoss_") && deathsAtObjective_ >= 2 && farmUntil_ < 0) {
+    // Not the Stalker before the dragon lords: their health grows with her level, and her thrown swords
+    // wear them down across her revivals.
+    const bool farmingHelps = !(hero_ == 3 && BattleCache::scenceId == 4);
+    if (farmingHelps && startsWith(goal, "AreaTriggerBoss_") && deathsAtObjective_ >= 2 && farmUntil_ < 0) {
         farmUntil_ = now_ + 120.0 * std::min(deathsAtObjective_, 5);
         deathsAtObjective_ = 0;
         float best = std::numeric_limits<float>::max();
