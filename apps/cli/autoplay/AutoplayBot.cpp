@@ -33,13 +33,14 @@ namespace {
 
 constexpr float kEngageRadius = 22;   // enemies this near are fought before anything else
 constexpr float kMeleeReach = 1.7f;   // the sword reaches about two units; stand a little inside
-constexpr float kKeepNear = 5;      // the Stalker backs off from an enemy nearer than this
+constexpr float kKeepNear = 7;      // the Stalker backs off from an enemy nearer than this
 constexpr float kKeepFar = 11;      // and closes in on one farther; her swords fly about fifteen
 constexpr float kDropRadius = 18;     // drops this near are picked up when no enemy is about
 constexpr double kSaveEvery = 180;    // game seconds between saves out of a fight
 constexpr int kMenuStepLimit = 400;   // decisions in one menu screen before the bot backs out
 constexpr int kDismantleFrom = 36;    // package size from which worse items are dismantled
 constexpr int32_t kKeepDiamonds = 3;  // kept for revives
+constexpr int32_t kValleyDiamonds = 30;  // stocked for revives before the dragon lords
 
 const char* heroButton(int hero) {
     switch (hero) {
@@ -500,15 +501,16 @@ bool AutoplayBot::shoot(PlayerActionController& pac, Vector3 hero, Vector3 targe
     if (pac.recoveryColddown == -1 && me.valueHP * 5 < me.limitHP * 3)
         tapHandler("RecoveryButton", "PlayerActionController.recoveryClick");
 
-    if (d > kKeepFar) {
+    const float keepNear = kKeepNear, keepFar = kKeepFar;
+    if (d > keepFar) {
         backingOff_ = false;
-        walkTo(hero, target, kKeepFar - 1);
+        walkTo(hero, target, keepFar - 1);
         if (d > 20 && pac.crushColddown == -1) tapHandler("SprintButton", "PlayerActionController.crushClick");
         return true;
     }
     // Backing off goes on until there is room for a few throws.
-    if (d < kKeepNear) backingOff_ = true;
-    if (d >= kKeepNear + 4) backingOff_ = false;
+    if (d < keepNear) backingOff_ = true;
+    if (d >= keepNear + 4) backingOff_ = false;
     if (backingOff_) {
         // Away from the target and a little round it, turning the other way near a sphere's middle.
         Vector2 away{-toward.x, -toward.y};
@@ -661,6 +663,16 @@ bool AutoplayBot::housekeeping(PlayerActionController& pac) {
         release();
         doing_ = "opening the skill tree";
         waitUntil_ = now_ + 0.3;
+        return true;
+    }
+    // Before the dragon lords the Stalker stocks diamonds from the get-diamond advertisement: a diamond
+    // revive is at once, where an advertised one runs the scene's revive countdown down by the length
+    // of the advertisement, and a run-out countdown restarts the scene and the whole dragon pack.
+    if (hero_ == 3 && BattleCache::scenceId == 4 && !hasMission("3-1") && BattleCache::diamond < kValleyDiamonds &&
+        tapHandler("GetDiamondButton", "RewardedAdsButton.ShowRewardedVideo")) {
+        release();
+        doing_ = "watching an advertisement for diamonds";
+        waitUntil_ = now_ + 2.5;
         return true;
     }
     const bool crowded = BattleCache::package_list.size() >= static_cast<size_t>(kDismantleFrom);
