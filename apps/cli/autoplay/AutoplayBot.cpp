@@ -33,13 +33,14 @@ namespace {
 
 constexpr float kEngageRadius = 22;   // enemies this near are fought before anything else
 constexpr float kMeleeReach = 1.7f;   // the sword reaches about two units; stand a little inside
-constexpr float kKeepNear = 5;      // the Stalker backs off from an enemy nearer than this
+constexpr float kKeepNear = 7;      // the Stalker backs off from an enemy nearer than this
 constexpr float kKeepFar = 11;      // and closes in on one farther; her swords fly about fifteen
 constexpr float kDropRadius = 18;     // drops this near are picked up when no enemy is about
 constexpr double kSaveEvery = 180;    // game seconds between saves out of a fight
 constexpr int kMenuStepLimit = 400;   // decisions in one menu screen before the bot backs out
 constexpr int kDismantleFrom = 36;    // package size from which worse items are dismantled
 constexpr int32_t kKeepDiamonds = 3;  // kept for revives
+constexpr int32_t kValleyDiamonds = 30;  // stocked for revives before the dragon lords
 
 const char* heroButton(int hero) {
     switch (hero) {
@@ -348,7 +349,11 @@ void AutoplayBot::battle(const std::string& scene) {
     // Dead: the revive panel, once it shows.
     if (BattleCache::player.valueHP <= 0) {
         release();
+        // The foes' health goes with it into the trace: is the fight worn down or starting over?
         doing_ = "dead";
+        BattleCache::enemiesDic.forEach([&](int32_t, const HeroBaseVO& e) {
+            if (e.valueHP > 0) doing_ += fmt::format(" | {} {}/{}", e.name, e.valueHP, e.limitHP);
+        });
         GameObject* panel = pac->buyBack.get();
         if (!panel || !panel->activeInHierarchy()) return;
         doing_ = "reviving";
@@ -386,6 +391,14 @@ void AutoplayBot::battle(const std::string& scene) {
     objective(hero);
 }
 
+namespace {
+const RedDragonAI* dragonOf(const Animator& enemy) {
+    for (const Transform* t = &enemy.transform(); t; t = t->parent())
+        if (const RedDragonAI* dragon = t->gameObject().getComponent<RedDragonAI>()) return dragon;
+    return nullptr;
+}
+} // namespace
+
 bool AutoplayBot::fight(PlayerActionController& pac, Vector3 hero) {
     int32_t targetId = -1;
     bool targetIsDragon = false;
@@ -401,7 +414,16 @@ bool AutoplayBot::fight(PlayerActionController& pac, Vector3 hero) {
         const Vector3 p = a->transform().position();
         // A boss that stands again in an area already won is left alone: there is nothing to win.
         if (inAreas(won, p, 2)) return;
-        const float d = flatDistance(hero, p);
+        float d = flatDistance(hero, p);
+        // The Stalker wears down one dragon lord at a time: a lord already beaten once (each is beaten
+        // for good) is passed over, and of the others the most worn one is the target, so that a fight
+        // cut short by the revive countdown still leaves one more lord beaten.
+        if (hero_ == 3) {
+            if (const RedDragonAI* dragon = dragonOf(*a)) {
+                if (hasMission(("3-1-" + std::to_string(dragon->produceHeroId)).c_str())) return;
+                if (d < kEngageRadius) d = static_cast<float>(e->valueHP) / static_cast<float>(std::max(e->limitHP, 1)) - 1;
+            }
+        }
         if (d < best) {
             best = d;
             target = p;
@@ -444,13 +466,6 @@ bool AutoplayBot::fight(PlayerActionController& pac, Vector3 hero) {
     return true;
 }
 
-namespace {
-const RedDragonAI* dragonOf(const Animator& enemy) {
-    for (const Transform* t = &enemy.transform(); t; t = t->parent())
-        if (const RedDragonAI* dragon = t->gameObject().getComponent<RedDragonAI>()) return dragon;
-    return nullptr;
-}
-} // namespace
 
 bool AutoplayBot::inTheAir(const Animator& enemy) {
     const RedDragonAI* dragon = dragonOf(enemy);
@@ -486,15 +501,16 @@ bool AutoplayBot::shoot(PlayerActionController& pac, Vector3 hero, Vector3 targe
     if (pac.recoveryColddown == -1 && me.valueHP * 5 < me.limitHP * 3)
         tapHandler("RecoveryButton", "PlayerActionController.recoveryClick");
 
-    if (d > kKeepFar) {
+    const float keepNear = kKeepNear, keepFar = kKeepFar;
+    if (d > keepFar) {
         backingOff_ = false;
-        walkTo(hero, target, kKeepFar - 1);
+        walkTo(hero, target, keepFar - 1);
         if (d > 20 && pac.crushColddown == -1) tapHandler("SprintButton", "PlayerActionController.crushClick");
         return true;
     }
     // Backing off goes on until there is room for a few throws.
-    if (d < kKeepNear) backingOff_ = true;
-    if (d >= kKeepNear + 4) backingOff_ = false;
+    if (d < keepNear) backingOff_ = true;
+    if (d >= keepNear + 4) backingOff_ = false;
     if (backingOff_) {
         // Away from the target and a little round it, turning the other way near a sphere's middle.
         Vector2 away{-toward.x, -toward.y};
@@ -649,6 +665,16 @@ bool AutoplayBot::housekeeping(PlayerActionController& pac) {
         waitUntil_ = now_ + 0.3;
         return true;
     }
+    // Before the dragon lords the Stalker stocks diamonds from the get-diamond advertisement: a diamond
+    // revive is at once, where an advertised one runs the scene's revive countdown down by the length
+    // of the advertisement, and a run-out countdown restarts the scene and the whole dragon pack.
+    if (hero_ == 3 && BattleCache::scenceId == 4 && !hasMission("3-1") && BattleCache::diamond < kValleyDiamonds &&
+        tapHandler("GetDiamondButton", "RewardedAdsButton.ShowRewardedVideo")) {
+        release();
+        doing_ = "watching an advertisement for diamonds";
+        waitUntil_ = now_ + 2.5;
+        return true;
+    }
     const bool crowded = BattleCache::package_list.size() >= static_cast<size_t>(kDismantleFrom);
     if ((betterPackageItem() >= 0 || (crowded && surplusPackageItem() >= 0)) &&
         tapHandler("PackageButton", "PlayerActionController.packClick")) {
@@ -730,7 +756,10 @@ void AutoplayBot::objective(Vector3 hero) {
     }
 
     // A hero beaten twice at a boss gathers experience in the chapter's ordinary areas first.
-    if (startsWith(goal, "AreaTriggerBoss_") && deathsAtObjective_ >= 2 && farmUntil_ < 0) {
+    // Not the Stalker before the dragon lords: their health grows with her level, and her thrown swords
+    // wear them down across her revivals.
+    const bool farmingHelps = !(hero_ == 3 && BattleCache::scenceId == 4);
+    if (farmingHelps && startsWith(goal, "AreaTriggerBoss_") && deathsAtObjective_ >= 2 && farmUntil_ < 0) {
         farmUntil_ = now_ + 120.0 * std::min(deathsAtObjective_, 5);
         deathsAtObjective_ = 0;
         float best = std::numeric_limits<float>::max();
