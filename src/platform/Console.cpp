@@ -1,6 +1,6 @@
 #include "platform/Console.h"
 
-#include "platform/Inspector.h"
+#include "platform/SceneDump.h"
 
 #include "platform/Application.h"
 #include "platform/ConsolePaths.h"
@@ -486,7 +486,7 @@ Console::Outcome Console::execute(const ConsoleCommand& c) {
             else if (c.name == "gui")
                 print(guiJson());
             else if (c.name == "ui")
-                print(Inspector::uiJson(engine_));
+                print(SceneDump::uiJson(engine_));
             else if (c.name == "hash")
                 print(Json{{"hash", stateHash()}});
             else
@@ -625,7 +625,7 @@ std::string Console::stateHash() const {
 }
 
 // Every live scene object in hierarchy order.
-Json Console::objectsJson() const { return Inspector::objectsJson(engine_); }
+Json Console::objectsJson() const { return SceneDump::objectsJson(engine_); }
 
 Json Console::guiJson() const {
     Json out = Json::array();

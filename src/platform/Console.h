@@ -35,7 +35,7 @@
 // on them. Application::quit() ends the run after the current command.
 //
 // `dump ui` lists the widgets a player reads: each Text's text, each Image's sprite path, whether
-// buttons and toggles can be pressed (Inspector::uiJson).
+// buttons and toggles can be pressed (SceneDump::uiJson).
 //
 // Output: dumps and echoes write one JSON document per line on `out`; diagnostics go to `err`.
 #include "platform/JsonUtility.h"

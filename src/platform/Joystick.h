@@ -17,6 +17,14 @@ class Joystick final : public Behaviour {
 public:
     using TouchFn = std::function<void(bool touching)>;
     using Token = uint64_t;
+    // A subscriber's token as a component field: a copy of the component (instantiate) starts
+    // without a subscription of its own.
+    struct Subscription {
+        Token token = 0;
+        Subscription() = default;
+        Subscription(const Subscription&) {}
+        Subscription& operator=(const Subscription&) { return *this; }
+    };
     static constexpr int kLeft = 0;
     static constexpr int kRight = 1;
 

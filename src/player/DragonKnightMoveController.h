@@ -49,13 +49,7 @@ private:
     void deadStep();
     void aliveStep();
 
-    struct Subscription {
-        Joystick::Token token = 0;
-        Subscription() = default;
-        Subscription(const Subscription&) {}
-        Subscription& operator=(const Subscription&) { return *this; }
-    };
-    Subscription right_;
+    Joystick::Subscription right_;
 };
 
 } // namespace vh

@@ -61,14 +61,7 @@ private:
     void deadStep();
     void aliveStep();
 
-    // A copy of the component starts without a subscription of its own.
-    struct Subscription {
-        Joystick::Token token = 0;
-        Subscription() = default;
-        Subscription(const Subscription&) {}
-        Subscription& operator=(const Subscription&) { return *this; }
-    };
-    Subscription right_;
+    Joystick::Subscription right_;
 };
 
 } // namespace vh

@@ -1,17 +1,17 @@
-# Save, quit, resume, continue: the parts of a scripted run played in one process, and each in a new
+# Save, quit, resume, continue: the legs of a scripted run played in one process, and each in a new
 # process that resumes the slot the previous one saved, must end in the same state hash.
 #   EXE   the vardenhall binary
-#   DIR   the folder with part1.vhs, part2.vhs, ..., and resume.vhs (what a new process does first)
+#   DIR   the folder with leg1.vhs, leg2.vhs, ..., and resume.vhs (what a new process does first)
 #   WORK  a scratch folder
 # Frames of 0.02 s give one physics step per frame, so the physics does not depend on how many frames
 # the process ran before the scene was loaded.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-file(GLOB parts "${DIR}/part*.vhs")
+file(GLOB parts "${DIR}/leg*.vhs")
 list(SORT parts)
 list(LENGTH parts count)
 if(count LESS 2)
-  message(FATAL_ERROR "no parts in ${DIR}")
+  message(FATAL_ERROR "no legs in ${DIR}")
 endif()
 file(READ "${DIR}/resume.vhs" resume)
 
@@ -44,7 +44,7 @@ file(WRITE "${WORK}/whole.vhs" "${whole}")
 run_script("${WORK}/whole.vhs" "${WORK}/whole-data" out)
 last_hash("${out}" through)
 
-# Each part in a process of its own.
+# Each leg in a process of its own.
 set(index 0)
 foreach(part IN LISTS parts)
   file(READ "${part}" text)

@@ -1,5 +1,5 @@
 #include "platform/Engine.h"
-#include "platform/Inspector.h"
+#include "platform/SceneDump.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/TypeRegistry.h"
@@ -154,7 +154,7 @@ TEST_F(SceneLoading, BuildsNestedObjectsWithTheirPoses) {
     EXPECT_EQ(SceneManager::lastProblems(), std::vector<std::string>{});
 
     std::vector<std::string> paths;
-    for (auto& o : Inspector::objectsJson())
+    for (auto& o : SceneDump::objectsJson())
         paths.push_back(o["path"].get<std::string>());
     EXPECT_EQ(paths, (std::vector<std::string>{"/World", "/World/Hero", "/World/Hero/Hand", "/World/Enemy",
                                                "/Canvas", "/Fire", "/Fire/Core", "/Fire/Spark"}));
@@ -402,7 +402,7 @@ bool sameJson(const Json& a, const Json& b, std::string& where, const std::strin
 
 TEST_F(SceneLoading, SceneViewReadsBackAsTheSameScene) {
     load("Main");
-    Json view = Inspector::sceneJson();
+    Json view = SceneDump::sceneJson();
     EXPECT_EQ(view["name"], "Main");
     Json hero = view["objects"][0]["children"][0]["components"][0];
     EXPECT_EQ(hero["type"], "Gadget");
@@ -424,7 +424,7 @@ TEST_F(SceneLoading, SceneViewReadsBackAsTheSameScene) {
         SceneManager::loadScene("Copy");
         other.tick(1.0f / 60);
         EXPECT_EQ(SceneManager::lastProblems(), std::vector<std::string>{});
-        Json again = Inspector::sceneJson(other);
+        Json again = SceneDump::sceneJson(other);
         again["name"] = "Copy";
         std::string where;
         EXPECT_TRUE(sameJson(view, again, where)) << "differs at " << where;

@@ -1,4 +1,4 @@
-#include "platform/Inspector.h"
+#include "platform/SceneDump.h"
 
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -90,21 +90,21 @@ Json node(const GameObject& go) {
 }
 } // namespace
 
-Json Inspector::objectsJson(Engine& engine) {
+Json SceneDump::objectsJson(Engine& engine) {
     Json out = Json::array();
     for (Transform* root : engine.sceneRoots())
         listObjects(root->gameObject(), out);
     return out;
 }
 
-Json Inspector::uiJson(Engine& engine) {
+Json SceneDump::uiJson(Engine& engine) {
     Json out = Json::array();
     for (Transform* root : engine.sceneRoots())
         listWidgets(root->gameObject(), out);
     return out;
 }
 
-Json Inspector::sceneJson(Engine& engine) {
+Json SceneDump::sceneJson(Engine& engine) {
     Json objects = Json::array();
     for (Transform* root : engine.sceneRoots())
         objects.push_back(node(root->gameObject()));
@@ -114,10 +114,10 @@ Json Inspector::sceneJson(Engine& engine) {
     return out;
 }
 
-Json Inspector::objectsJson() {
+Json SceneDump::objectsJson() {
     return objectsJson(Engine::current());
 }
-Json Inspector::sceneJson() {
+Json SceneDump::sceneJson() {
     return sceneJson(Engine::current());
 }
 

@@ -7,7 +7,7 @@ namespace vh {
 
 class Engine;
 
-class Inspector {
+class SceneDump {
 public:
     // Every live object in hierarchy order: [{"path", "name", "active" (own flag), "activeInHierarchy",
     // "position" (world), "components" (type names, the transform left out)}].
