@@ -14,12 +14,16 @@ namespace vh::client {
 
 namespace {
 
-// Design pixels of the ladder's steps; the larger ones carry only the Latin letters and digits.
-constexpr float kSteps[] = {13, 17, 22, 28, 36, 48, 64, 96};
+// Design pixels of the ladder's steps: every size the screens use up to 36, then fewer; the larger
+// ones carry only the Latin letters and digits. Bold is used less (the title, floating texts, <b>):
+// it gets every other step.
+constexpr float kSteps[] = {11, 12, 13, 14, 15, 16, 18, 20, 22, 24, 26, 28, 32, 36, 48, 64, 96};
+constexpr float kBoldSteps[] = {11, 13, 15, 18, 22, 28, 36, 48, 64, 96};
 constexpr float kLargeStep = 48;
-// Latin, general punctuation (quotes, dashes) and arrows: what the language table uses.
-constexpr ImWchar kTextRanges[] = {0x0020, 0x00FF, 0x2000, 0x206F, 0x2190, 0x21FF, 0};
-constexpr ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0};
+// Latin, the typographic quotes and dashes, and the four arrows: what the language table and the
+// client's own texts use.
+constexpr ImWchar kTextRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x2190, 0x2193, 0};
+constexpr ImWchar kLatinRanges[] = {0x0020, 0x007E, 0};
 
 bool present(const char* path) {
     std::error_code ec;
@@ -51,7 +55,7 @@ void FontAtlas::build(float scale) {
     }
     if (!regular) {
         ImFont* builtIn = io.Fonts->AddFontDefault();
-        steps_.push_back({13, builtIn, builtIn});
+        steps_.push_back({13, builtIn, nullptr});
     } else {
         ImFontConfig cfg;
         cfg.OversampleH = 1;
@@ -78,7 +82,8 @@ void FontAtlas::build(float scale) {
                 merge.GlyphMinAdvanceX = px;
                 io.Fonts->AddFontFromFileTTF(kIconFont.path, px, &merge, iconRanges.data());
             }
-            step.bold = bold ? io.Fonts->AddFontFromFileTTF(kBoldFont.path, px, &cfg, ranges) : step.regular;
+            if (bold && std::find(std::begin(kBoldSteps), std::end(kBoldSteps), design) != std::end(kBoldSteps))
+                step.bold = io.Fonts->AddFontFromFileTTF(kBoldFont.path, px, &cfg, ranges);
             steps_.push_back(step);
         }
     }
@@ -88,9 +93,15 @@ void FontAtlas::build(float scale) {
 
 ImFont* FontAtlas::pick(float pixels, bool bold) const {
     if (steps_.empty()) return ImGui::GetFont();
-    for (const Step& s : steps_)
-        if (s.pixels >= pixels - 0.5f) return bold ? s.bold : s.regular;
-    return bold ? steps_.back().bold : steps_.back().regular;
+    ImFont* largest = nullptr;
+    for (const Step& s : steps_) {
+        ImFont* f = bold && s.bold ? s.bold : bold ? nullptr : s.regular;
+        if (!f) continue;
+        largest = f;
+        if (s.pixels >= pixels - 0.5f) return f;
+    }
+    // No bold face at all: regular.
+    return largest ? largest : pick(pixels, false);
 }
 
 } // namespace vh::client

@@ -55,6 +55,13 @@ bool within(const GameObject& inner, const GameObject& outer) {
     return false;
 }
 
+// A text on no picture of its own (no image on it or above it) lies over the world.
+bool overTheWorld(const GameObject& go) {
+    for (const Transform* t = &go.transform(); t; t = t->parent())
+        if (const Image* image = t->gameObject().getComponent<Image>(); image && image->isActiveAndEnabled()) return false;
+    return true;
+}
+
 bool isNumber(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -91,7 +98,7 @@ ScreenMap ScreenMap::fit(float designW, float designH, float windowW, float wind
 }
 
 float ScreenRenderer::drawText(ImDrawList& list, const Rect& rect, std::string_view text, float size, Color color,
-                               bool bold, int alignment, const ScreenMap& map) {
+                               bool bold, int alignment, const ScreenMap& map, bool shadowed) {
     Vector2 topLeft = map.toWindow({rect.x, rect.y});
     if (text.empty() || size <= 0) return topLeft.x;
     // Never smaller than can be read, however small the window.
@@ -138,7 +145,7 @@ float ScreenRenderer::drawText(ImDrawList& list, const Rect& rect, std::string_v
     float y = topLeft.y + (row == 0 ? 0 : row == 1 ? (boxH - total) * 0.5f : boxH - total);
     float firstLeft = topLeft.x;
     bool first = true;
-    // Light text gets a soft shadow, so it reads over the world as well as over a panel.
+    // Light text over the world gets a soft shadow, so it reads on any ground.
     float shadow = std::max(1.0f, px / 16);
     for (Line& line : lines) {
         // Trailing blanks take no room when lines are aligned.
@@ -154,7 +161,7 @@ float ScreenRenderer::drawText(ImDrawList& list, const Rect& rect, std::string_v
         for (const Token& t : line.tokens) {
             ImFont* f = fonts_.pick(px, t.bold);
             ImVec2 at(std::round(x), std::round(y));
-            if (luminance(t.color) > 0.45f && t.color.a > 0.5f)
+            if (shadowed && luminance(t.color) > 0.45f && t.color.a > 0.5f)
                 list.AddText(f, px, ImVec2(at.x + shadow, at.y + shadow), IM_COL32(0, 0, 0, 150), t.text.data(),
                              t.text.data() + t.text.size());
             list.AddText(f, px, at, toImColor(t.color), t.text.data(), t.text.data() + t.text.size());
@@ -246,7 +253,7 @@ void ScreenRenderer::drawWidget(ImDrawList& list, const Widget& w, const ScreenM
                  usable ? Color{0.12f, 0.1f, 0.08f, 0.9f} : Color{0.25f, 0.25f, 0.25f, 0.7f});
         if (!decor.caption.empty())
             drawText(list, {w.rect.x - 15, w.rect.y + w.rect.height - 4, w.rect.width + 30, 30}, decor.caption, 15,
-                     Color::white(), true, static_cast<int>(TextAnchor::MiddleCenter), map);
+                     Color::white(), true, static_cast<int>(TextAnchor::MiddleCenter), map, true);
         break;
     }
     case DecorKind::HealthBar:
@@ -258,7 +265,7 @@ void ScreenRenderer::drawWidget(ImDrawList& list, const Widget& w, const ScreenM
             float size = std::max(10.0f, r.height * 0.8f);
             afterChildren = [this, &list, r, value, limit, size, map] {
                 drawText(list, r, std::to_string(value) + " / " + std::to_string(limit), size, Color::white(), true,
-                         static_cast<int>(TextAnchor::MiddleCenter), map);
+                         static_cast<int>(TextAnchor::MiddleCenter), map, true);
             };
         }
         break;
@@ -280,7 +287,7 @@ void ScreenRenderer::drawWidget(ImDrawList& list, const Widget& w, const ScreenM
         std::string shown = text->text;
         if (decor.kind == DecorKind::Level && isNumber(shown)) shown = decor.caption + shown;
         float left = drawText(list, w.rect, shown, static_cast<float>(text->fontSize), text->color, textBold,
-                              static_cast<int>(text->alignment), map);
+                              static_cast<int>(text->alignment), map, overTheWorld(go));
         if (decor.kind == DecorKind::Counter && !shown.empty()) {
             float px = static_cast<float>(text->fontSize) * map.scale;
             Color colour = decor.icon == icons::kDiamond ? Color{0.3f, 0.9f, 1, 1} : Color{0.75f, 0.45f, 0.95f, 1};
@@ -316,7 +323,7 @@ void ScreenRenderer::drawWorld(Engine& engine, const std::vector<Widget>& widget
         Rect at{cmd.rect.x + offset.x, cmd.rect.y + offset.y, cmd.rect.width, cmd.rect.height};
         drawText(list, at, cmd.text, static_cast<float>(s.fontSize), mul(s.textColor, cmd.tint),
                  s.fontStyle == FontStyle::Bold || s.fontStyle == FontStyle::BoldAndItalic,
-                 static_cast<int>(s.alignment), map);
+                 static_cast<int>(s.alignment), map, true);
     }
 }
 

@@ -68,7 +68,7 @@ private:
     };
     // Returns the left edge (window pixels) of the first line drawn, or the rectangle's left edge.
     float drawText(ImDrawList& list, const Rect& rect, std::string_view text, float size, Color color, bool bold,
-                   int alignment, const ScreenMap& map);
+                   int alignment, const ScreenMap& map, bool shadowed = false);
     void drawIcon(ImDrawList& list, uint32_t icon, Vector2 centre, float pixels, Color color);
     // `afterChildren` is set to what goes over the widget's children (a bar's numbers).
     void drawWidget(ImDrawList& list, const Widget& widget, const ScreenMap& map, const GameObject* held,

@@ -1,15 +1,15 @@
-# A fight: the Knight walks into the first area's enemies, strikes, sprints and raises his shield.
+# A fight: the Knight walks into the first area's enemies, strikes and sprints; his shield and curse
+# wait for energy.
 frames 1
 tap ArthurButton
 wait 1.2
 tap Confirm
 frames 1
 wait 10.2
-teleport -35 -5
-wait 2.5
+teleport -33 -8
+wait 1.5
 tap AttackButton
 wait 0.3
 tap SprintButton
-tap SheildButton
-wait 0.6
+wait 0.25
 expect player.valueMP < 50
