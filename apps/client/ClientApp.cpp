@@ -22,6 +22,7 @@
 #include "platform/Input.h"
 #include "platform/Joystick.h"
 #include "platform/Look.h"
+#include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/Toggle.h"
 
@@ -216,6 +217,9 @@ bool Client::openWindow(std::string& error) {
         return false;
     }
     screen_ = std::make_unique<ScreenRenderer>(fonts_);
+    screen_->paintImage = [this](ImDrawList& list, const GameObject& image, Vector2 a, Vector2 b) {
+        world_->paintImage(list, image, a.x, a.y, b.x, b.y);
+    };
     return true;
 }
 
@@ -289,6 +293,8 @@ void Client::bootGame() {
     prompt_ = std::make_unique<Console>(*engine_, promptOut_, promptErr_, ConsoleOptions{kStep});
     router_ = std::make_unique<InputRouter>(
         *engine_, [] { return gameCamera(); }, Vector2{kDesignW, kDesignH});
+    if (std::string problem = world_->useLooks(engine_->resources().assetsDir()); !problem.empty())
+        std::cerr << "vardenhall-client: " << problem << "; drawing plain shapes\n";
     SceneManager::loadScene(kTitleScene);
     console_->frame();
     if (SceneManager::activeSceneName() != kTitleScene)
@@ -530,8 +536,6 @@ void Client::drawFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     glScissor(vp.x, vp.y, vp.width, vp.height);
-    glClearColor(0.42f, 0.55f, 0.7f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     world_->draw(*engine_, gameCamera(), vp);
     glDisable(GL_SCISSOR_TEST);
 

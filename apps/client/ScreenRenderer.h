@@ -5,6 +5,7 @@
 // immediate labels and textures (floating combat texts, names over heads).
 #include "UiLayout.h"
 
+#include <functional>
 #include <string_view>
 
 struct ImFont;
@@ -40,6 +41,9 @@ public:
     // `held` is the widget a finger or the mouse holds down (drawn pressed), or none.
     void draw(Engine& engine, const std::vector<Widget>& widgets, const ScreenMap& map,
               const GameObject* held);
+    // Paints a picture over an image (the map pictures), between its window corners; called for
+    // every image drawn, before the image's children.
+    std::function<void(ImDrawList&, const GameObject&, Vector2, Vector2)> paintImage;
 
 private:
     void drawText(ImDrawList& list, const Rect& rect, std::string_view text, float size, Color color,
