@@ -18,8 +18,10 @@ script, not its output.
 import json
 import math
 import pathlib
+import sys
 
-import client_looks
+sys.dont_write_bytecode = True  # no cache folder beside the generators
+import client_looks  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"

@@ -4,6 +4,7 @@
 #include "Gl.h"
 #include "InputRouter.h"
 #include "ScreenRenderer.h"
+#include "SoundCues.h"
 #include "ToneSynth.h"
 #include "UiLayout.h"
 #include "WorldRenderer.h"
@@ -111,6 +112,7 @@ private:
     std::unique_ptr<WorldRenderer> world_;
     std::unique_ptr<ScreenRenderer> screen_;
     ToneSynth synth_;
+    SoundCues cues_;
 
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Console> console_;
@@ -512,6 +514,13 @@ void Client::playTones() {
     if (plays.size() < tonesHeard_) tonesHeard_ = 0;
     for (; tonesHeard_ < plays.size(); ++tonesHeard_)
         if (!plays[tonesHeard_].clip.empty()) synth_.play(plays[tonesHeard_].clip, plays[tonesHeard_].volume);
+    for (const Cue& cue : cues_.scan(*engine_, PlayerSelectController::player.get()))
+        synth_.play(cue.sound, cue.volume);
+    // Each chapter has its music; the screens between them are quiet.
+    std::string scene = SceneManager::activeSceneName();
+    synth_.setMusic(scene.size() == 7 && scene.rfind("Scene_", 0) == 0 && scene[6] >= '1' && scene[6] <= '5'
+                        ? scene[6] - '0'
+                        : 0);
 }
 
 // --- drawing -------------------------------------------------------------------------------------
