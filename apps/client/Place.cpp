@@ -140,6 +140,10 @@ std::vector<PlacedProp> scatterProps(const PlaceDef& place, const LookLibrary& l
     for (const PropRule& rule : place.props) {
         const FigureDef* figure = library.figure(rule.figure);
         if (!figure) continue;
+        // The figure's footprint: how far its parts reach from its foot, seen from above.
+        float reach = 0.5f;
+        for (const FigurePart& part : figure->parts)
+            reach = std::max(reach, std::hypot(part.at.x, part.at.z) + 0.5f * std::max(part.size.x, part.size.z));
         int edgeCount = static_cast<int>(std::lround(static_cast<float>(rule.count) * rule.edge));
         for (int i = 0; i < rule.count; ++i) {
             float scale = uniform(rule.minScale, rule.maxScale);
@@ -158,17 +162,17 @@ std::vector<PlacedProp> scatterProps(const PlaceDef& place, const LookLibrary& l
                 } else {
                     at = {uniform(site.x0 + 2, site.x1 - 2), uniform(site.z0 + 2, site.z1 - 2)};
                 }
-                float room = 1.5f * scale;
-                if (!site.isClear(at, room)) continue;
+                float room = reach * scale;
+                if (!site.isClear(at, room + 1)) continue;
                 bool crowded = false;
                 for (const PlacedProp& p : out)
-                    if (glm::length(p.at - at) < 1.6f * (p.scale + scale)) crowded = true;
+                    if (glm::length(p.at - at) < 0.8f * (p.reach + room)) crowded = true;
                 if (crowded) continue;
                 float lift = rule.floatMax > 0 ? uniform(rule.floatMin, rule.floatMax) : 0.0f;
                 Matrix4 m = glm::translate(Matrix4(1), {at.x, lift, at.y});
                 m = glm::rotate(m, uniform(0, kTau), Vector3{0, 1, 0});
                 m = glm::scale(m, Vector3(scale));
-                out.push_back({figure, rule.figure, m, at, scale});
+                out.push_back({figure, rule.figure, m, at, scale, room});
                 break;
             }
         }

@@ -30,6 +30,7 @@ struct PlacedProp {
     Matrix4 model{1};
     Vector2 at{0, 0};
     float scale = 1;
+    float reach = 1; // how far it spreads from `at`
 };
 
 std::vector<PlacedProp> scatterProps(const PlaceDef& place, const LookLibrary& library, const PlaceSite& site,

@@ -457,9 +457,10 @@ void WorldRenderer::updatePlace(Engine& engine) {
             sum += w;
         spawn = sum / static_cast<float>(spawnWalls.size());
     }
-    site.clear.push_back({spawn, 6});
+    // The spawn, with room for the camera behind the hero, and ways from it to every spot.
+    site.clear.push_back({spawn, 12});
     for (const PlaceSite::Spot& s : std::vector<PlaceSite::Spot>(site.clear))
-        site.ways.push_back({spawn, s.at, 3});
+        site.ways.push_back({spawn, s.at, 4});
 
     uint32_t seed = 1000u + static_cast<uint32_t>(chapterOf(scene));
     place_->props = scatterProps(*def, *looks_, site, seed);

@@ -197,7 +197,7 @@ TEST(WorldLooks, PropsStandOnTheGroundClearOfWhereTheGameHappensAndTheSameEachTi
     std::vector<PlacedProp> props = scatterProps(town, shipped(), site, 1001);
     EXPECT_GT(props.size(), 60u);
     for (const PlacedProp& p : props) {
-        EXPECT_TRUE(site.isClear(p.at, 0)) << p.kind << " at " << p.at.x << ", " << p.at.y;
+        EXPECT_TRUE(site.isClear(p.at, p.reach)) << p.kind << " at " << p.at.x << ", " << p.at.y;
         EXPECT_GE(p.at.x, site.x0);
         EXPECT_LE(p.at.x, site.x1);
         EXPECT_GE(p.at.y, site.z0);
