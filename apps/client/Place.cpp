@@ -221,7 +221,9 @@ std::vector<uint8_t> mapPicture(const PlaceDef& place, const PlaceSite& site, co
             Vector2 w = toWorld(static_cast<float>(x), static_cast<float>(y));
             Color c = outside;
             if (w.x >= site.x0 && w.x <= site.x1 && w.y >= site.z0 && w.y <= site.z1) {
-                c = scaled(groundAt(place, w.x / (place.tile * 4), w.y / (place.tile * 4)), 1.1f);
+                // The ground's own pattern, calmed: from above its grain would only be noise.
+                Color plain = mix(place.ground0, place.ground1, 0.4f);
+                c = scaled(mix(plain, groundAt(place, w.x / (place.tile * 4), w.y / (place.tile * 4)), 0.3f), 1.15f);
                 // The ways kept open read as paths.
                 for (const PlaceSite::Way& way : site.ways) {
                     Vector2 d = way.to - way.from;

@@ -256,6 +256,23 @@ void markQuad(std::vector<ParticleVertex>& out, Vector3 at, float size, Color c,
 }
 
 constexpr size_t kMaxFigureBones = kBoneCount;
+// The side of the ground's blocks of props, in world units.
+constexpr float kPropBlock = 24;
+
+// Whether any of a box lies inside the view: false only when all its corners lie beyond one side.
+bool inView(const Matrix4& viewProj, Vector3 lo, Vector3 hi) {
+    Vector4 c[8];
+    for (int i = 0; i < 8; ++i)
+        c[i] = viewProj * Vector4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1);
+    for (int axis = 0; axis < 3; ++axis)
+        for (float side : {-1.0f, 1.0f}) {
+            bool allOut = true;
+            for (const Vector4& p : c)
+                if (side * p[axis] <= p.w) allOut = false;
+            if (allOut) return false;
+        }
+    return true;
+}
 
 } // namespace
 
@@ -303,7 +320,12 @@ struct WorldRenderer::Frame {
 };
 
 struct WorldRenderer::PlaceState {
+    struct PropBlock {
+        int first = 0, count = 0;
+        Vector3 lo, hi; // its box in the world
+    };
     std::string scene;
+    std::vector<PropBlock> blocks;
     const PlaceDef* def = nullptr;
     PlaceSite site;
     std::vector<PlacedProp> props;
@@ -464,10 +486,27 @@ void WorldRenderer::updatePlace(Engine& engine) {
 
     uint32_t seed = 1000u + static_cast<uint32_t>(chapterOf(scene));
     place_->props = scatterProps(*def, *looks_, site, seed);
+    // One mesh, laid out block by block of the ground, so that only the blocks in view are drawn.
+    std::map<std::pair<int, int>, std::vector<const PlacedProp*>> blocks;
+    for (const PlacedProp& p : place_->props)
+        blocks[{static_cast<int>(std::floor(p.at.x / kPropBlock)), static_cast<int>(std::floor(p.at.y / kPropBlock))}]
+            .push_back(&p);
     std::vector<MeshVertex> v;
-    for (const PlacedProp& p : place_->props) {
-        Matrix4 m = glm::translate(Matrix4(1), {0, place_->groundY, 0}) * p.model;
-        appendPlaced(v, *p.figure, m, Color::white());
+    for (auto& [cell, props] : blocks) {
+        PlaceState::PropBlock block;
+        block.first = static_cast<int>(v.size());
+        block.lo = Vector3(1e9f), block.hi = Vector3(-1e9f);
+        for (const PlacedProp* p : props) {
+            Matrix4 m = glm::translate(Matrix4(1), {0, place_->groundY, 0}) * p->model;
+            size_t from = v.size();
+            appendPlaced(v, *p->figure, m, Color::white());
+            for (size_t i = from; i < v.size(); ++i) {
+                block.lo = glm::min(block.lo, Vector3{v[i].x, v[i].y, v[i].z});
+                block.hi = glm::max(block.hi, Vector3{v[i].x, v[i].y, v[i].z});
+            }
+        }
+        block.count = static_cast<int>(v.size()) - block.first;
+        place_->blocks.push_back(block);
     }
     upload(place_->propMesh, v.data(), v.size() * sizeof(MeshVertex), sizeof(MeshVertex), false);
 
@@ -824,8 +863,11 @@ void WorldRenderer::drawPlace(const Frame& f) {
         glUniformMatrix4fv(lit_->uniform("uBones"), kBoneCount, GL_FALSE, glm::value_ptr(identity[0]));
         glUniform4f(lit_->uniform("uBody"), 1, 1, 1, 1);
         glBindVertexArray(place_->propMesh.vao);
-        glDrawArrays(GL_TRIANGLES, 0, place_->propMesh.count);
-        ++drawn_;
+        for (const PlaceState::PropBlock& b : place_->blocks)
+            if (inView(f.viewProj, b.lo, b.hi)) {
+                glDrawArrays(GL_TRIANGLES, b.first, b.count);
+                ++drawn_;
+            }
     }
 }
 
