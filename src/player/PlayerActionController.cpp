@@ -560,6 +560,11 @@ void PlayerActionController::getAurthorShadow(int32_t giftLv) {
     shadow->transform().setPosition({at.x, 0.2f, at.z});
     // The illusion can neither be hit nor pushed, and shows as a bare silhouette.
     if (auto* own = shadow->getComponent<BoxCollider>()) own->setEnabled(false);
+    // The copy's sword and shield carry the names of the hero's blows, which enemies take as his hits
+    // whenever he swings, and their contacts would reach the illusion too: it strikes with its own
+    // box alone.
+    for (Collider* weapon : shadow->getComponentsInChildren<Collider>(true))
+        if (&weapon->gameObject() != shadow) weapon->setEnabled(false);
     std::vector<SkinnedMeshRenderer*> meshes = shadow->getComponentsInChildren<SkinnedMeshRenderer>(true);
     if (!meshes.empty()) meshes.front()->material.setTexture("_MainTex", nullptr);
     auto* box = shadow->addComponent<BoxCollider>();
