@@ -259,6 +259,7 @@ void PlayerActionController::start() {
     if (!BattleCache::redPoint_package) BattleCache::redPoint_package = redPoint_package;
     if (!BattleCache::redPoint_skill) BattleCache::redPoint_skill = redPoint_skill;
     if (!BattleCache::redPoint_mission) BattleCache::redPoint_mission = redPoint_mission;
+    if (BattleCache::missionDotLit) setShown(redPoint_mission, true);
     setShown(redPoint_skill, BattleCache::availableSkillPoints >= 1);
 
     drawBars();
@@ -761,6 +762,7 @@ void PlayerActionController::missionOpenClick() {
         return;
     }
     setShown(redPoint_mission, false);
+    BattleCache::missionDotLit = false;
     MissionController::checkMission(missionDetailObjectList);
     missionObject->setActive(true);
 }

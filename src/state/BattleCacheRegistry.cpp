@@ -30,6 +30,7 @@ float BattleCache::wordTimer = 0;
 Ref<GameObject> BattleCache::redPoint_package;
 Ref<GameObject> BattleCache::redPoint_skill;
 Ref<GameObject> BattleCache::redPoint_mission;
+bool BattleCache::missionDotLit = false;
 std::mutex BattleCache::Lock;
 bool BattleCache::isInFight = false;
 Dictionary<std::string, float> BattleCache::refreshTimePot_list;
@@ -62,6 +63,7 @@ void BattleCache::resetForTests() {
     redPoint_package.reset();
     redPoint_skill.reset();
     redPoint_mission.reset();
+    missionDotLit = false;
     isInFight = false;
     refreshTimePot_list.clear();
     reservedItems_list.clear();
