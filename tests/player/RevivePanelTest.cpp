@@ -74,6 +74,18 @@ TEST_F(RevivePanel, ADiamondRevivesOnTheSpotWithAShortShieldAndSaves) {
     EXPECT_EQ(BattleCache::diamond, 0) << "a hidden panel does nothing";
 }
 
+TEST_F(RevivePanel, ThePanelShowsTheDiamondsInHandWheneverItShows) {
+    Text* count = widget<Text>("BuyBack/BuyBackDiamondText");
+    EXPECT_EQ(count->text, "1") << "on the first death";
+    action()->buyback();
+    BattleCache::diamond = 5;
+    BattleCache::player.valueHP = 0;
+    for (int i = 0; i < 200 && !panel()->activeSelf(); ++i)
+        frames(1);
+    ASSERT_TRUE(panel()->activeSelf());
+    EXPECT_EQ(count->text, "5") << "on the next one";
+}
+
 TEST_F(RevivePanel, WithoutADiamondTheRespawnButtonDoesNothing) {
     BattleCache::diamond = 0;
     action()->buyback();
