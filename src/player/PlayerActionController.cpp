@@ -1,6 +1,7 @@
 #include "player/PlayerActionController.h"
 
 #include "ads/RewardedAdsScript.h"
+#include "activities/BuyBackAction.h"
 #include "content/Constant.h"
 #include "content/EnemyTextModuleCache.h"
 #include "content/MapController.h"
@@ -704,8 +705,14 @@ void PlayerActionController::restoreStoredPose(Transform& h) {
     BattleCache::playerPosition = {0, 0, BattleCache::kNoStoredPosition};
 }
 
+// The revive panel is modal: while it shows, the menu bar does nothing. A trip to another scene would
+// reload the chapter and restart the death countdown, and a fallen hero has no use for the rest.
+bool PlayerActionController::menuLocked() {
+    return BuyBackAction::panelShown();
+}
+
 void PlayerActionController::menuScene(const Ref<GameObject>& button, const char* scene) {
-    if (!shown(button)) return;
+    if (menuLocked() || !shown(button)) return;
     storePlayerPose();
     SceneManager::loadScene(scene);
 }
@@ -723,7 +730,7 @@ void PlayerActionController::storeClick() {
 }
 
 void PlayerActionController::mapOpenClick() {
-    if (!mapObject || mapObject->activeSelf()) return;
+    if (menuLocked() || !mapObject || mapObject->activeSelf()) return;
     drawMap();
     mapObject->setActive(true);
     miniMapBtnTextSwitch();
@@ -734,7 +741,7 @@ void PlayerActionController::mapCloseClick() {
 }
 
 void PlayerActionController::miniMapClick() {
-    if (!miniMapObject) return;
+    if (menuLocked() || !miniMapObject) return;
     if (!miniMapObject->activeSelf()) {
         drawMiniMap();
         miniMapObject->setActive(true);
@@ -756,7 +763,7 @@ void PlayerActionController::miniMapBtnTextSwitch() {
 }
 
 void PlayerActionController::missionOpenClick() {
-    if (!missionObject) return;
+    if (menuLocked() || !missionObject) return;
     if (missionObject->activeSelf()) {
         missionObject->setActive(false);
         return;
@@ -772,7 +779,7 @@ void PlayerActionController::missionCloseClick() {
 }
 
 void PlayerActionController::exitClick() {
-    if (exitConfirmObject) exitConfirmObject->setActive(!exitConfirmObject->activeSelf());
+    if (!menuLocked() && exitConfirmObject) exitConfirmObject->setActive(!exitConfirmObject->activeSelf());
 }
 
 void PlayerActionController::exitConfirmClick() {
@@ -789,7 +796,7 @@ void PlayerActionController::exitConfirmCancelClick() {
 
 void PlayerActionController::saveClick() {
     Text* notice = save_notice.get();
-    if (!notice || notice->gameObject().activeSelf()) return;
+    if (menuLocked() || !notice || notice->gameObject().activeSelf()) return;
     notice->gameObject().setActive(true);
     BattleCache::save();
 }
