@@ -35,6 +35,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -288,10 +290,13 @@ void PlayerActionController::update() {
                                static_cast<float>(p.limitMP));
     }
 
+    // The overshoot past each second carries into the next one: frame times rarely add up to whole
+    // seconds (sixty frames of 1/60 s in single precision fall short of one), and a restart at exactly
+    // 1 would run the clock a frame slow every second.
     wordTimerCD -= dt;
     if (wordTimerCD <= 0) {
         if (p.phsicalAttackMagicRecovery > 0) BattleCache::magicRecovery(1, p.phsicalAttackMagicRecovery);
-        wordTimerCD = 1;
+        wordTimerCD += 1;
         BattleCache::wordTimer += 1;
     }
 
@@ -327,15 +332,18 @@ void PlayerActionController::update() {
     tickCooldown(crushColddown, kCrushLimit, crushMoveCD.get(), crushMoveCDNum.get());
 
     if (recoveryTime >= 0) {
+        // One heal each time the time left passes a whole second (9, 8, ..., 0): ten in the skill's ten
+        // seconds, one a second from a second after the cast, the last on the frame the time runs out.
+        // Counting on the one clock keeps the tenth heal inside the window at any frame rate, where a
+        // separate interval restarted at 1 lost a frame a second and the tenth heal with it.
+        const float before = recoveryTime;
         recoveryTime -= dt;
-        recoveryIntervalTime -= dt;
-        if (recoveryIntervalTime <= 0) {
-            recoveryIntervalTime = 1;
-            if (p.valueHP > 0) {
-                Transform* h = hero();
-                BattleCache::healthRecovery(h ? &h->gameObject() : nullptr, 1,
-                                            BattleCache::isInFight ? recoveryInBattle : recoveryOutBattle);
-            }
+        const int due = static_cast<int>(std::ceil(before)) - std::max(static_cast<int>(std::ceil(recoveryTime)), 0);
+        recoveryIntervalTime = recoveryTime - (std::ceil(recoveryTime) - 1);
+        for (int i = 0; i < due && p.valueHP > 0; ++i) {
+            Transform* h = hero();
+            BattleCache::healthRecovery(h ? &h->gameObject() : nullptr, 1,
+                                        BattleCache::isInFight ? recoveryInBattle : recoveryOutBattle);
         }
     } else if (recoveryTime != -1) {
         recoveryInBattle = 0;
@@ -552,6 +560,11 @@ void PlayerActionController::getAurthorShadow(int32_t giftLv) {
     shadow->transform().setPosition({at.x, 0.2f, at.z});
     // The illusion can neither be hit nor pushed, and shows as a bare silhouette.
     if (auto* own = shadow->getComponent<BoxCollider>()) own->setEnabled(false);
+    // The copy's sword and shield carry the names of the hero's blows, which enemies take as his hits
+    // whenever he swings, and their contacts would reach the illusion too: it strikes with its own
+    // box alone.
+    for (Collider* weapon : shadow->getComponentsInChildren<Collider>(true))
+        if (&weapon->gameObject() != shadow) weapon->setEnabled(false);
     std::vector<SkinnedMeshRenderer*> meshes = shadow->getComponentsInChildren<SkinnedMeshRenderer>(true);
     if (!meshes.empty()) meshes.front()->material.setTexture("_MainTex", nullptr);
     auto* box = shadow->addComponent<BoxCollider>();
