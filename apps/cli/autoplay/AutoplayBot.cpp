@@ -39,9 +39,10 @@ std::string AutoplayBot::whereNow() const {
 }
 
 std::string AutoplayBot::progressLine(double now) const {
-    int minutes = static_cast<int>(now / 60);
-    return fmt::format("chapter {} | level {} | {:d}:{:02d} game time | kills {} | deaths {}", tracker_.chapter(),
-                       BattleCache::level, minutes / 60, minutes % 60, summary_.kills, summary_.deaths);
+    const int chapter = tracker_.chapter();
+    return fmt::format("{} game time | {} | level {} | kills {} | deaths {}", clockText(now),
+                       chapter == 0 ? "the title screens" : chapterName(chapter), BattleCache::level, summary_.kills,
+                       summary_.deaths);
 }
 
 void AutoplayBot::decide(double now, double dt) {

@@ -44,18 +44,6 @@ int chapterOf(const std::string& scene) {
     return 0;
 }
 
-const char* chapterName(int chapter) {
-    switch (chapter) {
-    case 1: return "Night Town";
-    case 2: return "Misty Woods";
-    case 3: return "Sun Desert";
-    case 4: return "Dragon Valley";
-    case 5: return "Void";
-    case 6: return "the ending";
-    default: return "the menus";
-    }
-}
-
 const char* bossMission(int scene, const std::string& area) {
     if (!startsWith(area, "AreaTriggerBoss_") || area.size() != 17) return nullptr;
     const char n = area.back();

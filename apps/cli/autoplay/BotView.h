@@ -27,7 +27,6 @@ float flatDistance(Vector3 a, Vector3 b);
 
 // 1..5 for a chapter's scene, 6 for the ending, 0 for anything else.
 int chapterOf(const std::string& scene);
-const char* chapterName(int chapter);
 // The mission a boss area's fight completes in that chapter, or null.
 const char* bossMission(int scene, const std::string& area);
 
