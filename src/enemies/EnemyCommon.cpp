@@ -10,6 +10,7 @@
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/Debug.h"
+#include "platform/FloatChars.h"
 #include "platform/Gui.h"
 #include "platform/MeshCollider.h"
 #include "state/AddMagicalDamage.h"
@@ -265,7 +266,7 @@ void EnemyCommon::takeSpellHit(const HitTarget& t, GameObject& other) {
     if (second == std::string_view::npos) return;
     std::string_view factorText = rest.substr(first + 1, second - first - 1);
     float factor = 0;
-    auto [end, ec] = std::from_chars(factorText.data(), factorText.data() + factorText.size(), factor);
+    auto [end, ec] = floatFromChars(factorText.data(), factorText.data() + factorText.size(), factor);
     // A factor that is not a number deals nothing rather than a guess.
     if (ec != std::errc() || end != factorText.data() + factorText.size()) return;
     BuffCheck::magicAttackBuffCheck(PlayerSelectController::player.get(), &self, t.enemyId, factor);

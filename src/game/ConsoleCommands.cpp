@@ -2,6 +2,7 @@
 
 #include "content/PlayerSelectController.h"
 #include "platform/Console.h"
+#include "platform/FloatChars.h"
 
 #include <charconv>
 #include <cmath>
@@ -29,7 +30,7 @@ std::vector<std::string_view> words(std::string_view text) {
 }
 
 bool finiteNumber(std::string_view text, float& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    auto [end, ec] = floatFromChars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 

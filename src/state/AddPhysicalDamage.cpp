@@ -1,6 +1,7 @@
 #include "state/AddPhysicalDamage.h"
 
 #include "effects/AudioUtil.h"
+#include "platform/FloatChars.h"
 #include "platform/Time.h"
 
 #include <charconv>
@@ -16,7 +17,7 @@ bool AddPhysicalDamage::parse(int32_t& id, float& seconds) const {
         param.substr(cut + 1, end == std::string::npos ? std::string::npos : end - cut - 1);
     auto [p1, e1] = std::from_chars(idText.data(), idText.data() + idText.size(), id);
     if (e1 != std::errc() || p1 != idText.data() + idText.size()) return false;
-    auto [p2, e2] = std::from_chars(secondsText.data(), secondsText.data() + secondsText.size(), seconds);
+    auto [p2, e2] = floatFromChars(secondsText.data(), secondsText.data() + secondsText.size(), seconds);
     return e2 == std::errc() && p2 == secondsText.data() + secondsText.size();
 }
 
