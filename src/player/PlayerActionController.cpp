@@ -7,7 +7,6 @@
 #include "content/MapController.h"
 #include "content/MissionController.h"
 #include "content/PlayerSelectController.h"
-#include "content/StringUtil.h"
 #include "effects/AutoAttackTrick.h"
 #include "effects/CommonParticleUtil.h"
 #include "effects/DragonKnight.h"
@@ -20,6 +19,7 @@
 #include "platform/Debug.h"
 #include "platform/SceneManager.h"
 #include "platform/SkinnedMeshRenderer.h"
+#include "platform/StringUtil.h"
 #include "platform/Time.h"
 #include "player/DragonKnightMoveController.h"
 #include "player/PlayerMoveController.h"
@@ -49,6 +49,8 @@ namespace {
 
 constexpr int32_t kWizard = 2;
 constexpr int32_t kStalker = 3;
+// The mission panel's lines are named "mission_" + mission key.
+constexpr std::string_view kMissionLinePrefix = "mission_";
 constexpr int32_t kDragonRecord = 2;
 
 constexpr const char* kAttackState = "arthur_attack_01";
@@ -104,21 +106,6 @@ void addStealHealth(Transform* hero, float rate, float seconds) {
 
 void addOffenseTimes(Transform* hero, float rate, float times, float seconds) {
     addBuff<AddPhysicalOffenseTimesDamage>(hero, rate, seconds)->add_physical_offense_times = times;
-}
-
-GameObject* findDescendant(GameObject& root, std::string_view name) {
-    GameObject* found = nullptr;
-    std::function<bool(GameObject&)> walk = [&](GameObject& go) {
-        if (go.name() == name) {
-            found = &go;
-            return true;
-        }
-        for (Transform* child : go.transform().children())
-            if (walk(child->gameObject())) return true;
-        return false;
-    };
-    walk(root);
-    return found;
 }
 
 bool shown(const Ref<GameObject>& go) {
@@ -248,9 +235,10 @@ void PlayerActionController::start() {
     if (GameObject* panel = missionObject.get()) {
         // The panel starts hidden; its own lines are the ones switched on.
         for (Text* line : panel->getComponentsInChildren<Text>(true)) {
-            const std::string& name = line->gameObject().name();
-            if (!line->gameObject().activeSelf() || name.rfind("mission_", 0) != 0) continue;
-            std::string key = name.substr(8);
+            std::optional<std::string_view> missionKey =
+                StringUtil::afterPrefix(line->gameObject().name(), kMissionLinePrefix);
+            if (!line->gameObject().activeSelf() || !missionKey) continue;
+            std::string key(*missionKey);
             if (const std::string* text = missionText(key)) line->text = *text;
             missionDetailObjectList.set(key, line);
         }
@@ -671,9 +659,8 @@ void PlayerActionController::knightTransformDragon(int32_t skillLv) {
         move->buyBack = buyBack;
         move->buyBackCountdown = buyBackCountdown;
         sword = dragon;
-        GameObject* bubble = findDescendant(*dragon, "ProtectSheild");
-        protectSheild = bubble;
-        if (!bubble) protectSheild.reset();
+        Transform* bubble = dragon->transform().findDeep("ProtectSheild");
+        protectSheild = bubble ? &bubble->gameObject() : nullptr;
     }
     restoreStoredPose(dragon->transform());
     animator = dragon->getComponent<Animator>();
