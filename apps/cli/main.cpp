@@ -5,6 +5,7 @@
 #include "autoplay/Autoplay.h"
 #include "game/Game.h"
 #include "platform/Application.h"
+#include "platform/BuildInfo.h"
 #include "platform/Console.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
@@ -89,7 +90,7 @@ int runScript(const std::string& scriptPath, vh::EngineConfig config, float fram
 int main(int argc, char** argv) {
     CLI::App app{"Vardenhall headless runner"};
     app.footer(kFooter);
-    app.set_version_flag("--version", "vardenhall 0.1.0");
+    app.set_version_flag("--version", std::string("vardenhall ") + vh::BuildInfo::version());
     app.require_subcommand(1);
 
     std::string script;

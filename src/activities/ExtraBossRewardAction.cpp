@@ -3,7 +3,7 @@
 #include "activities/IllustratedBook.h"
 #include "content/Constant.h"
 #include "content/EnemyTextModuleCache.h"
-#include "content/StringUtil.h"
+#include "platform/StringUtil.h"
 #include "platform/Time.h"
 #include "state/BattleCache.h"
 

@@ -20,17 +20,13 @@ namespace {
 constexpr std::array<std::string_view, 5> kSlotNames = {"HelmetValue", "Weapon1Value", "Weapon2Value",
                                                         "ArmorValue", "AmuletValue"};
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 const Sprite* sprite(const std::string& path) {
     return EnemyTextModuleCache::getCommonSpriteByPath(path);
 }
 
 Text* levelText(GameObject& cell) {
     for (Transform* child : cell.transform().children())
-        if (startsWith(child->gameObject().name(), "num"))
+        if (child->gameObject().name().starts_with("num"))
             if (auto* text = child->gameObject().getComponent<Text>()) return text;
     return nullptr;
 }
@@ -92,8 +88,8 @@ void PackItemPool::init(GameObject& screen) {
     std::vector<Image*> lots;
     for (Image* image : screen.getComponentsInChildren<Image>(true)) {
         const std::string& name = image->gameObject().name();
-        if (startsWith(name, "lot")) lots.push_back(image);
-        if (startsWith(name, "Page")) pageList.emplace_back(image);
+        if (name.starts_with("lot")) lots.push_back(image);
+        if (name.starts_with("Page")) pageList.emplace_back(image);
         for (size_t slot = 0; slot < kSlotNames.size(); ++slot)
             if (name == kSlotNames[slot]) itemHeroList[slot] = image;
     }

@@ -6,7 +6,6 @@
 #include "content/MapController.h"
 #include "content/MissionController.h"
 #include "content/PlayerSelectController.h"
-#include "content/StringUtil.h"
 #include "effects/AutoAttackTrick.h"
 #include "effects/CommonParticleUtil.h"
 #include "effects/DragonKnight.h"
@@ -19,6 +18,7 @@
 #include "platform/Debug.h"
 #include "platform/SceneManager.h"
 #include "platform/SkinnedMeshRenderer.h"
+#include "platform/StringUtil.h"
 #include "platform/Time.h"
 #include "player/DragonKnightMoveController.h"
 #include "player/PlayerMoveController.h"
@@ -35,6 +35,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -46,6 +48,8 @@ namespace {
 
 constexpr int32_t kWizard = 2;
 constexpr int32_t kStalker = 3;
+// The mission panel's lines are named "mission_" + mission key.
+constexpr std::string_view kMissionLinePrefix = "mission_";
 constexpr int32_t kDragonRecord = 2;
 
 constexpr const char* kAttackState = "arthur_attack_01";
@@ -101,21 +105,6 @@ void addStealHealth(Transform* hero, float rate, float seconds) {
 
 void addOffenseTimes(Transform* hero, float rate, float times, float seconds) {
     addBuff<AddPhysicalOffenseTimesDamage>(hero, rate, seconds)->add_physical_offense_times = times;
-}
-
-GameObject* findDescendant(GameObject& root, std::string_view name) {
-    GameObject* found = nullptr;
-    std::function<bool(GameObject&)> walk = [&](GameObject& go) {
-        if (go.name() == name) {
-            found = &go;
-            return true;
-        }
-        for (Transform* child : go.transform().children())
-            if (walk(child->gameObject())) return true;
-        return false;
-    };
-    walk(root);
-    return found;
 }
 
 bool shown(const Ref<GameObject>& go) {
@@ -245,9 +234,10 @@ void PlayerActionController::start() {
     if (GameObject* panel = missionObject.get()) {
         // The panel starts hidden; its own lines are the ones switched on.
         for (Text* line : panel->getComponentsInChildren<Text>(true)) {
-            const std::string& name = line->gameObject().name();
-            if (!line->gameObject().activeSelf() || name.rfind("mission_", 0) != 0) continue;
-            std::string key = name.substr(8);
+            std::optional<std::string_view> missionKey =
+                StringUtil::afterPrefix(line->gameObject().name(), kMissionLinePrefix);
+            if (!line->gameObject().activeSelf() || !missionKey) continue;
+            std::string key(*missionKey);
             if (const std::string* text = missionText(key)) line->text = *text;
             missionDetailObjectList.set(key, line);
         }
@@ -288,10 +278,13 @@ void PlayerActionController::update() {
                                static_cast<float>(p.limitMP));
     }
 
+    // The overshoot past each second carries into the next one: frame times rarely add up to whole
+    // seconds (sixty frames of 1/60 s in single precision fall short of one), and a restart at exactly
+    // 1 would run the clock a frame slow every second.
     wordTimerCD -= dt;
     if (wordTimerCD <= 0) {
         if (p.phsicalAttackMagicRecovery > 0) BattleCache::magicRecovery(1, p.phsicalAttackMagicRecovery);
-        wordTimerCD = 1;
+        wordTimerCD += 1;
         BattleCache::wordTimer += 1;
     }
 
@@ -327,15 +320,18 @@ void PlayerActionController::update() {
     tickCooldown(crushColddown, kCrushLimit, crushMoveCD.get(), crushMoveCDNum.get());
 
     if (recoveryTime >= 0) {
+        // One heal each time the time left passes a whole second (9, 8, ..., 0): ten in the skill's ten
+        // seconds, one a second from a second after the cast, the last on the frame the time runs out.
+        // Counting on the one clock keeps the tenth heal inside the window at any frame rate, where a
+        // separate interval restarted at 1 lost a frame a second and the tenth heal with it.
+        const float before = recoveryTime;
         recoveryTime -= dt;
-        recoveryIntervalTime -= dt;
-        if (recoveryIntervalTime <= 0) {
-            recoveryIntervalTime = 1;
-            if (p.valueHP > 0) {
-                Transform* h = hero();
-                BattleCache::healthRecovery(h ? &h->gameObject() : nullptr, 1,
-                                            BattleCache::isInFight ? recoveryInBattle : recoveryOutBattle);
-            }
+        const int due = static_cast<int>(std::ceil(before)) - std::max(static_cast<int>(std::ceil(recoveryTime)), 0);
+        recoveryIntervalTime = recoveryTime - (std::ceil(recoveryTime) - 1);
+        for (int i = 0; i < due && p.valueHP > 0; ++i) {
+            Transform* h = hero();
+            BattleCache::healthRecovery(h ? &h->gameObject() : nullptr, 1,
+                                        BattleCache::isInFight ? recoveryInBattle : recoveryOutBattle);
         }
     } else if (recoveryTime != -1) {
         recoveryInBattle = 0;
@@ -552,6 +548,11 @@ void PlayerActionController::getAurthorShadow(int32_t giftLv) {
     shadow->transform().setPosition({at.x, 0.2f, at.z});
     // The illusion can neither be hit nor pushed, and shows as a bare silhouette.
     if (auto* own = shadow->getComponent<BoxCollider>()) own->setEnabled(false);
+    // The copy's sword and shield carry the names of the hero's blows, which enemies take as his hits
+    // whenever he swings, and their contacts would reach the illusion too: it strikes with its own
+    // box alone.
+    for (Collider* weapon : shadow->getComponentsInChildren<Collider>(true))
+        if (&weapon->gameObject() != shadow) weapon->setEnabled(false);
     std::vector<SkinnedMeshRenderer*> meshes = shadow->getComponentsInChildren<SkinnedMeshRenderer>(true);
     if (!meshes.empty()) meshes.front()->material.setTexture("_MainTex", nullptr);
     auto* box = shadow->addComponent<BoxCollider>();
@@ -656,9 +657,8 @@ void PlayerActionController::knightTransformDragon(int32_t skillLv) {
         move->buyBack = buyBack;
         move->buyBackCountdown = buyBackCountdown;
         sword = dragon;
-        GameObject* bubble = findDescendant(*dragon, "ProtectSheild");
-        protectSheild = bubble;
-        if (!bubble) protectSheild.reset();
+        Transform* bubble = dragon->transform().findDeep("ProtectSheild");
+        protectSheild = bubble ? &bubble->gameObject() : nullptr;
     }
     restoreStoredPose(dragon->transform());
     animator = dragon->getComponent<Animator>();

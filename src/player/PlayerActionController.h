@@ -43,7 +43,7 @@ public:
     Ref<Image> playerAvatar;
     Ref<Text> playerName;
     float recoveryTime = -1;
-    float recoveryIntervalTime = 1;
+    float recoveryIntervalTime = 1; // seconds to the next heal, counted from recoveryTime
     int32_t recoveryInBattle = 0;
     int32_t recoveryOutBattle = 0;
     float recoveryColddown = -1;

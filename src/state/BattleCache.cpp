@@ -10,9 +10,9 @@
 #include "content/RecordsJson.h"
 #include "content/SaveCodec.h"
 #include "content/SaveFiles.h"
-#include "content/StringUtil.h"
 #include "items/ItemTransformUtil.h"
 #include "platform/Debug.h"
+#include "platform/StringUtil.h"
 #include "player/SkillUpdate.h"
 
 namespace vh {

@@ -1,7 +1,7 @@
 #include "support/FreshGame.h"
 
-#include "content/StringUtil.h"
 #include "items/ItemTransformUtil.h"
+#include "platform/StringUtil.h"
 #include "state/AddPhysicalOffenseTimesDamage.h"
 #include "state/AddPoisonAttack.h"
 #include "state/AddPureAttack.h"

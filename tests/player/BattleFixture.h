@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider.h"
+#include "platform/BuildInfo.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
 #include "platform/MeshRenderer.h"
@@ -142,7 +143,7 @@ protected:
 
     static void writeAssets(const std::filesystem::path& assets) {
         std::filesystem::create_directories(assets / "prefabs" / "ui");
-        std::filesystem::copy_file(std::filesystem::path(VH_ASSETS_DIR) / "prefabs" / "ui" /
+        std::filesystem::copy_file(std::filesystem::path(BuildInfo::sourceAssetsDir()) / "prefabs" / "ui" /
                                        "BattleCanvas.json",
                                    assets / "prefabs" / "ui" / "BattleCanvas.json");
         writeFile(
