@@ -4,6 +4,7 @@
 #include "ItemValue.h"
 #include "content/CameraFollow.h"
 #include "content/PlayerSelectController.h"
+#include "platform/Animator.h"
 #include "items/StoreAction.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -69,10 +70,39 @@ void AutoplayBot::decide(double now, double dt) {
         menus_.store();
     else
         ctx_.fail("the game is in a scene the bot does not know: \"" + scene + "\"");
+    if (trace_) traceHurt(scene);
     if (trace_ && ctx_.doing != traced_) {
         traced_ = ctx_.doing;
         *trace_ << fmt::format("[{:8.1f}] {} | {}\n", now, scene, ctx_.doing);
     }
+}
+
+void AutoplayBot::traceHurt(const std::string& scene) {
+    const int32_t hp = BattleCache::player.valueHP;
+    const int32_t lost = lastHp_ - hp;
+    lastHp_ = hp;
+    Transform* heroT = PlayerSelectController::player.get();
+    if (lost <= 0 || !heroT || chapterOf(scene) < 1 || chapterOf(scene) > 5) return;
+    const Vector3 hero = heroT->position();
+    std::string near;
+    for (GameObject* go : ctx_.engine.liveObjects()) {
+        if (!go->activeInHierarchy()) continue;
+        const std::string& n = go->name();
+        const bool hazard = startsWith(n, "redFireBall") || startsWith(n, "Falling_Ball") ||
+                            startsWith(n, "JumpStunning") || startsWith(n, "Flames") || startsWith(n, "Posion") ||
+                            startsWith(n, "FireEmbers");
+        if (!hazard || flatDistance(hero, go->transform().position()) > 6) continue;
+        near += fmt::format(" {}@{:.1f}", n, flatDistance(hero, go->transform().position()));
+    }
+    BattleCache::enemiesAnimator.forEach([&](int32_t id, const Ref<Animator>& ani) {
+        const HeroBaseVO* e = BattleCache::enemiesDic.find(id);
+        const Animator* a = ani.get();
+        if (!e || !a || e->valueHP <= 0) return;
+        const float d = flatDistance(hero, a->transform().position());
+        if (d > 6) return;
+        near += fmt::format(" {}({})@{:.1f}", e->name, a->getCurrentAnimatorStateInfo().name, d);
+    });
+    *trace_ << fmt::format("[{:8.1f}] hurt {} ({}/{}):{}\n", ctx_.now, lost, hp, BattleCache::player.limitHP, near);
 }
 
 void AutoplayBot::battle(const std::string& scene) {

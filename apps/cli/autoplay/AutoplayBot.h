@@ -18,6 +18,7 @@
 #include "BotTracker.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 
@@ -55,6 +56,8 @@ private:
     void dead(PlayerActionController& pac);
     // Out of a fight: learn gifts, wear better items, shop, save, and once quit to the title.
     bool housekeeping();
+    // A traced run tells each blow the hero takes, with what was about to strike on screen.
+    void traceHurt(const std::string& scene);
 
     int untilChapter_;
     Summary summary_;
@@ -68,6 +71,7 @@ private:
     std::string menuScene_;
     std::string traced_;
     std::ostream* trace_ = nullptr;
+    int32_t lastHp_ = 0;
 
     double lastSaveAt_ = -1;
     size_t missionsAtSave_ = 0;
