@@ -242,7 +242,10 @@ void Client::drawFrame() {
     world_->draw(*engine_, gameCamera(), vp);
     glDisable(GL_SCISSOR_TEST);
 
-    screen_->draw(*engine_, router_->widgets(), map, router_->held());
+    // The world's labels go under the screen's panels.
+    std::vector<Widget> widgets = router_->widgets();
+    screen_->drawWorld(*engine_, widgets, map);
+    screen_->drawScreen(widgets, map, router_->held());
     if (showOverlay_) drawOverlay();
     if (paused_) drawPause();
     if (showSettings_) drawSettings();
