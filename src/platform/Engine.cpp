@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fmt/format.h>
 #include <unordered_map>
 
@@ -31,16 +32,29 @@ std::filesystem::path defaultAssetsDir(const std::string& configured) {
     return VH_ASSETS_DIR;
 }
 
+double nowUs(ProfileClock clock) {
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    if (clock == ProfileClock::ThreadCpu) {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) * 1e-3;
+    }
+#else
+    (void)clock;
+#endif
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 class PhaseTimer {
 public:
-    explicit PhaseTimer(double& slot) : slot_(slot), start_(std::chrono::steady_clock::now()) {}
-    ~PhaseTimer() {
-        slot_ += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start_).count();
-    }
+    PhaseTimer(ProfileClock clock, double& slot) : clock_(clock), slot_(slot), start_(nowUs(clock)) {}
+    ~PhaseTimer() { slot_ += nowUs(clock_) - start_; }
 
 private:
+    ProfileClock clock_;
     double& slot_;
-    std::chrono::steady_clock::time_point start_;
+    double start_;
 };
 } // namespace
 
@@ -478,7 +492,7 @@ void Engine::runFixedSteps(float dt) {
         time_.fixedAccumulator -= kStep;
         time_.inFixedStep = true;
         {
-            PhaseTimer t(profile_.fixedUs);
+            PhaseTimer t(profileClock_, profile_.fixedUs);
             size_t n = live_.size();
             for (size_t i = 0; i < n; ++i) {
                 Component* c = live_[i];
@@ -486,7 +500,7 @@ void Engine::runFixedSteps(float dt) {
             }
         }
         {
-            PhaseTimer t(profile_.physicsUs);
+            PhaseTimer t(profileClock_, profile_.physicsUs);
             physics_->step(Time::kFixedDeltaTime);
         }
         time_.inFixedStep = false;
@@ -520,34 +534,34 @@ void Engine::tick(float dt) {
     time_.elapsed += dt;
     ++time_.frames;
     {
-        PhaseTimer t(profile_.sceneUs);
+        PhaseTimer t(profileClock_, profile_.sceneUs);
         scenes_->processPending();
     }
     {
-        PhaseTimer t(profile_.startUs);
+        PhaseTimer t(profileClock_, profile_.startUs);
         runStart();
     }
     runFixedSteps(dt);
     {
-        PhaseTimer t(profile_.inputUs);
+        PhaseTimer t(profileClock_, profile_.inputUs);
         input_->process();
         ads_->deliverPending();
     }
     {
-        PhaseTimer t(profile_.updateUs);
+        PhaseTimer t(profileClock_, profile_.updateUs);
         runUpdate();
     }
     {
-        PhaseTimer t(profile_.animateUs);
+        PhaseTimer t(profileClock_, profile_.animateUs);
         animation_->advance(dt);
     }
     {
-        PhaseTimer t(profile_.destroyUs);
+        PhaseTimer t(profileClock_, profile_.destroyUs);
         runDestroy();
         compactLive();
     }
     {
-        PhaseTimer t(profile_.guiUs);
+        PhaseTimer t(profileClock_, profile_.guiUs);
         runGui();
     }
     graveyardComponents_.clear();

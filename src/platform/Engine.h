@@ -52,6 +52,11 @@ struct EngineConfig {
     int screenHeight = 720;
 };
 
+// What the frame's phases are timed with: the wall clock (cheap, the default), or the thread's CPU
+// time (preemption on a busy machine does not enter, but each reading is a system call: for
+// benchmarks that want the split, not for a game that wants speed).
+enum class ProfileClock { Wall, ThreadCpu };
+
 struct FrameProfile {
     double sceneUs = 0, startUs = 0, fixedUs = 0, physicsUs = 0, inputUs = 0, updateUs = 0, animateUs = 0,
            destroyUs = 0, guiUs = 0;
@@ -74,6 +79,7 @@ public:
 
     void tick(float dt);
     const FrameProfile& profile() const { return profile_; }
+    void setProfileClock(ProfileClock clock) { profileClock_ = clock; }
     const EngineConfig& config() const { return config_; }
     // Unique among the engines of one process, never reused: what a cache of things an engine owns
     // checks before it trusts its entries (an address may be reused by the next engine).
@@ -149,6 +155,7 @@ private:
     RandomGenerator random_;
     Log log_;
     FrameProfile profile_;
+    ProfileClock profileClock_ = ProfileClock::Wall;
 
     std::unique_ptr<FileSystem> files_;
     std::unique_ptr<Clock> clock_;
