@@ -18,6 +18,7 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -116,8 +117,14 @@ public:
     void destroyScene();
 
     // Runs `fn` as a component callback: an exception is logged with the component and hook name
-    // instead of ending the frame.
-    void guarded(const Component* c, const char* hook, const std::function<void()>& fn);
+    // instead of ending the frame. A template, so the callback is called directly.
+    template <class F> void guarded(const Component* c, const char* hook, F&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& ex) {
+            reportException(c, hook, ex);
+        }
+    }
 
     // --- used by GameObject, Behaviour and Object ---
     void componentAttached(Component& c);
@@ -145,6 +152,8 @@ private:
     void runDestroy();
     void runGui();
     void compactLive();
+    void compactHookLists();
+    void reportException(const Component* c, const char* hook, const std::exception& ex);
     void destroyObjectTree(GameObject& go);
     void retireComponent(Component& c);
     void eraseObject(GameObject& go);
@@ -175,8 +184,12 @@ private:
     uint64_t nextCreationIndex_ = 1;
 
     std::vector<Component*> live_;   // awoken components in creation order; null when gone
+    // The awoken components that override each per-frame hook, in creation order; destroyed ones
+    // leave at the next compaction.
+    std::vector<Component*> fixedList_, updateList_, guiList_;
     std::vector<Ref<Component>> startQueue_;
     bool liveHoles_ = false;
+    bool hookHoles_ = false;
     std::vector<Camera*> cameras_;
 
     struct Delayed {
