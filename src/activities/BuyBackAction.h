@@ -40,8 +40,6 @@ public:
     void onDisable() override;
     void onDestroy() override;
 
-    static void resetForTests();
-
 private:
     // Back on the spot with full health and a short shield; `bar` is the health bar to redraw.
     static void revive(Transform* bar);
