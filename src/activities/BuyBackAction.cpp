@@ -7,6 +7,7 @@
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/SceneManager.h"
+#include "platform/StaticReset.h"
 #include "player/SkillUpdate.h"
 #include "state/BattleCache.h"
 #include "state/HPMPLineUtil.h"
@@ -18,6 +19,7 @@ namespace vh {
 
 Ref<Transform> BuyBackAction::tr;
 Ref<Transform> BuyBackAction::playerHPLineCom;
+VH_RESET_STATICS(BuyBackAction::tr, BuyBackAction::playerHPLineCom);
 
 namespace {
 
@@ -138,11 +140,6 @@ void BuyBackAction::onDisable() {
 
 void BuyBackAction::onDestroy() {
     RewardedAdsScript::clearAdBack();
-}
-
-void BuyBackAction::resetForTests() {
-    tr.reset();
-    playerHPLineCom.reset();
 }
 
 } // namespace vh

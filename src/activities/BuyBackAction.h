@@ -41,8 +41,6 @@ public:
     void onDisable() override;
     void onDestroy() override;
 
-    static void resetForTests();
-
 private:
     // The diamond count the panel shows: the diamonds in hand.
     void showDiamonds();

@@ -4,6 +4,7 @@
 #include "activities/IllustratedBook.h"
 #include "content/Constant.h"
 #include "content/EnemyTextModuleCache.h"
+#include "platform/StaticReset.h"
 #include "platform/StringUtil.h"
 #include "platform/Time.h"
 #include "state/BattleCache.h"
@@ -15,6 +16,8 @@ namespace vh {
 Ref<Transform> ExtraBossRewardAction::boardTrSta;
 float ExtraBossRewardAction::countDownTime = ExtraBossRewardAction::kIdle;
 std::vector<std::string> ExtraBossRewardAction::picIdArray;
+VH_RESET_STATICS(ExtraBossRewardAction::boardTrSta, ExtraBossRewardAction::countDownTime,
+                 ExtraBossRewardAction::picIdArray);
 
 namespace {
 
@@ -112,12 +115,6 @@ void ExtraBossRewardAction::bookDetailClick(std::string bookId) {
 
 void ExtraBossRewardAction::bookDetailCancel() {
     setShown(bookDetailBoardTr.get(), false);
-}
-
-void ExtraBossRewardAction::resetForTests() {
-    boardTrSta.reset();
-    countDownTime = kIdle;
-    picIdArray.clear();
 }
 
 } // namespace vh

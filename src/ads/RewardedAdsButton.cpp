@@ -6,10 +6,12 @@
 #include "content/Constant.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
+#include "platform/StaticReset.h"
 
 namespace vh {
 
 Ref<Text> RewardedAdsButton::diamond_text_public;
+VH_RESET_STATICS(RewardedAdsButton::diamond_text_public);
 
 namespace {
 

@@ -87,9 +87,6 @@ public:
 
     static void setDiamond(int32_t diff);
     static void setStone(int32_t diff);
-
-    // Test support: every field back to its program-start value.
-    static void resetForTests();
 };
 
 } // namespace vh
