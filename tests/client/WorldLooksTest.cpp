@@ -5,6 +5,7 @@
 #include "Particles.h"
 #include "Place.h"
 
+#include "platform/BuildInfo.h"
 #include "platform/FileSystem.h"
 #include "platform/JsonUtility.h"
 
@@ -17,7 +18,7 @@
 namespace vh::client {
 namespace {
 
-const std::filesystem::path kAssets = VH_ASSETS_DIR;
+const std::filesystem::path kAssets = BuildInfo::sourceAssetsDir();
 
 const LookLibrary& shipped() {
     static const LookLibrary library = [] {
