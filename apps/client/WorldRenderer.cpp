@@ -6,6 +6,7 @@
 
 #include "content/MapController.h"
 #include "content/PlayerSelectController.h"
+#include "enemies/RedDragonAI.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
@@ -255,7 +256,8 @@ void markQuad(std::vector<ParticleVertex>& out, Vector3 at, float size, Color c,
         out.push_back({at.x + k[0] * size * 0.5f, at.y, at.z + k[1] * size * 0.5f, k[0], k[1], c.r, c.g, c.b, c.a, mark});
 }
 
-constexpr size_t kMaxFigureBones = kBoneCount;
+// How high the dragons fly above the hero's ground while they circle.
+constexpr float kFlightHeight = 4.5f;
 // The side of the ground's blocks of props, in world units.
 constexpr float kPropBlock = 24;
 
@@ -593,7 +595,7 @@ void WorldRenderer::gather(Engine& engine, Frame& f) {
         if (look && look->shape != Look::Shape::None) {
             const Renderer* renderer = go->getComponent<Renderer>();
             if (renderer && !renderer->isActiveAndEnabled()) continue;
-            if (gatherLook(engine, *go, *look, f)) continue;
+            if (gatherLook(*go, *look, f)) continue;
             Color color = renderer ? mul(look->color, renderer->material.color) : look->color;
             Vector3 size = look->size;
             const Mesh* mesh = &box_;
@@ -628,7 +630,7 @@ void WorldRenderer::gather(Engine& engine, Frame& f) {
         }
         gatherExtras(*go, f);
     }
-    gatherMotes(engine, f);
+    gatherMotes(f);
     std::erase_if(trails_, [&](const auto& entry) {
         return std::find(f.liveTrails.begin(), f.liveTrails.end(), entry.first) == f.liveTrails.end();
     });
@@ -637,8 +639,7 @@ void WorldRenderer::gather(Engine& engine, Frame& f) {
         watch.seen = false;
 }
 
-bool WorldRenderer::gatherLook(Engine& engine, GameObject& go, const Look& look, Frame& f) {
-    (void)engine;
+bool WorldRenderer::gatherLook(GameObject& go, const Look& look, Frame& f) {
     if (!looks_) return false;
     if (f.onGround && go.name() == "Ground") return true;
     if (const std::string* key = looks_->effectOfName(go.name())) {
@@ -678,9 +679,15 @@ void WorldRenderer::gatherFigure(GameObject& go, const Look& look, const FigureD
     const Renderer* renderer = go.getComponent<Renderer>();
     Color body = renderer ? mul(look.color, renderer->material.color) : look.color;
     if (def.parts.empty()) return;
-    Matrix4 world = go.transform().localToWorldMatrix() * figureBase(def);
     // The model the figure belongs to: the look's own object or the one it sits on.
     Transform* root = go.transform().parent() && go.name() == "Body" ? go.transform().parent() : &go.transform();
+    // A dragon circles the hero on the ground's plane; it is drawn up at its flight height, coming
+    // down over the last seconds of its flight.
+    float lift = 0;
+    if (def.flies)
+        if (const RedDragonAI* dragon = root->gameObject().getComponent<RedDragonAI>(); dragon && dragon->flyTime > 0)
+            lift = kFlightHeight * std::clamp(dragon->flyTime / 1.5f, 0.0f, 1.0f);
+    Matrix4 world = glm::translate(Matrix4(1), {0, lift, 0}) * go.transform().localToWorldMatrix() * figureBase(def);
     bool posed = def.pivots[static_cast<size_t>(Bone::Head)] != Vector3{0, 0, 0} ||
                  def.pivots[static_cast<size_t>(Bone::Body)] != Vector3{0, 0, 0};
     Pose pose;
@@ -697,7 +704,7 @@ void WorldRenderer::gatherFigure(GameObject& go, const Look& look, const FigureD
             m.stateLength = info.length;
         }
         m.state = state;
-        m.flying = def.flies && root->position().y - f.groundY > 1.5f;
+        m.flying = def.flies && root->position().y + lift - f.groundY > 1.5f;
         HitWatch& watch = hits_[root->gameObject().creationIndex()];
         watch.seen = true;
         size_t markers = hitMarkers(root->gameObject());
@@ -708,7 +715,7 @@ void WorldRenderer::gatherFigure(GameObject& go, const Look& look, const FigureD
     }
     Figure fig;
     fig.mesh = &figureMesh(def);
-    for (size_t b = 0; b < kMaxFigureBones; ++b)
+    for (size_t b = 0; b < kBoneCount; ++b)
         fig.bones[b] = world * pose.bones[b];
     fig.body = body;
     fig.overlay = pose.overlay;
@@ -719,7 +726,7 @@ void WorldRenderer::gatherFigure(GameObject& go, const Look& look, const FigureD
     if (def.shadow > 0) {
         Vector3 p = root->position();
         float ground = f.onGround ? f.groundY : p.y;
-        float height = std::max(0.0f, p.y - ground);
+        float height = std::max(0.0f, p.y + lift - ground);
         float scale = glm::length(Vector3(go.transform().localToWorldMatrix()[0]));
         float fade = std::clamp(1 - height / 30, 0.3f, 1.0f);
         markQuad(f.marks, {p.x, ground + 0.03f, p.z}, 2.2f * def.shadow * scale * (1 + height / 40),
@@ -804,8 +811,7 @@ void WorldRenderer::gatherExtras(GameObject& go, Frame& f) {
     }
 }
 
-void WorldRenderer::gatherMotes(Engine& engine, Frame& f) {
-    (void)engine;
+void WorldRenderer::gatherMotes(Frame& f) {
     if (!place_ || !place_->def || place_->def->moteCount <= 0) return;
     // Dust, fireflies or embers drifting about the hero.
     Vector3 centre = f.hero ? f.hero->position() : f.camera;
