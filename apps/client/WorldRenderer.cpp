@@ -444,9 +444,16 @@ void WorldRenderer::updatePlace(Engine& engine) {
     place_->def = def;
     placeTitle_ = def->title;
 
-    // The ground's extent, and the spots where the game happens.
-    const Look* look = ground->getComponent<Look>();
-    Vector3 gp = ground->transform().position(), gs = look->size * ground->transform().lossyScale();
+    surveySite(objects, *ground);
+    buildProps(scene);
+    buildGround();
+}
+
+// The ground's extent, the spots where the game happens and the ways between them, and the marks of
+// the map.
+void WorldRenderer::surveySite(const std::vector<GameObject*>& objects, const GameObject& ground) {
+    const Look* look = ground.getComponent<Look>();
+    Vector3 gp = ground.transform().position(), gs = look->size * ground.transform().lossyScale();
     PlaceSite& site = place_->site;
     site.x0 = gp.x - gs.x / 2, site.x1 = gp.x + gs.x / 2, site.z0 = gp.z - gs.z / 2, site.z1 = gp.z + gs.z / 2;
     place_->groundY = gp.y + gs.y / 2;
@@ -485,7 +492,11 @@ void WorldRenderer::updatePlace(Engine& engine) {
     site.clear.push_back({spawn, 12});
     for (const PlaceSite::Spot& s : std::vector<PlaceSite::Spot>(site.clear))
         site.ways.push_back({spawn, s.at, 4});
+}
 
+void WorldRenderer::buildProps(const std::string& scene) {
+    const PlaceDef* def = place_->def;
+    const PlaceSite& site = place_->site;
     uint32_t seed = 1000u + static_cast<uint32_t>(chapterOf(scene));
     place_->props = scatterProps(*def, *looks_, site, seed);
     // One mesh, laid out block by block of the ground, so that only the blocks in view are drawn.
@@ -512,6 +523,11 @@ void WorldRenderer::updatePlace(Engine& engine) {
     }
     upload(place_->propMesh, v.data(), v.size() * sizeof(MeshVertex), sizeof(MeshVertex), false);
 
+}
+
+void WorldRenderer::buildGround() {
+    const PlaceDef* def = place_->def;
+    const PlaceSite& site = place_->site;
     // The ground: a grid over the whole extent (fine enough for the fog to be worked out at its
     // corners), textured by the place's pattern.
     float y = place_->groundY;
@@ -541,7 +557,6 @@ void WorldRenderer::updatePlace(Engine& engine) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
-
 // --- gathering -----------------------------------------------------------------------------------
 
 void WorldRenderer::beginFrame(Engine& engine, const Camera& camera, const Viewport& viewport, Frame& f) {

@@ -80,6 +80,9 @@ private:
     const Mesh& figureMesh(const FigureDef& figure);
     void beginFrame(Engine& engine, const Camera& camera, const Viewport& viewport, Frame& frame);
     void updatePlace(Engine& engine);
+    void surveySite(const std::vector<GameObject*>& objects, const GameObject& ground);
+    void buildProps(const std::string& scene);
+    void buildGround();
     void gather(Engine& engine, Frame& frame);
     bool gatherLook(GameObject& go, const Look& look, Frame& frame);
     void gatherFigure(GameObject& go, const Look& look, const FigureDef& def, Frame& frame);
