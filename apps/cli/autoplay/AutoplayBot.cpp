@@ -48,7 +48,7 @@ std::string AutoplayBot::progressLine(double now) const {
 void AutoplayBot::decide(double now, double dt) {
     ctx_.now = now;
     frontEnd_.look(chapterOf(SceneManager::activeSceneName()));
-    tracker_.track(dt, frontEnd_.gameStarted());
+    tracker_.track(dt, frontEnd_.gameStarted(), ctx_.adverts);
     if (finished() || now < ctx_.waitUntil) return;
     const std::string scene = SceneManager::activeSceneName();
     if (scene != menuScene_) {
