@@ -93,6 +93,7 @@ struct Entry {
     int group = 0; // 0: not in the broadphase
     int mask = 0;
     int32_t layer = 0; // particle systems: kAnyLayer
+    uint32_t layers = ~0u; // particle systems: the layers of the colliders they meet
 
     // Flags as of the last sync, read by the pair filter.
     bool trigger = false;
@@ -113,6 +114,7 @@ struct Watch {
     uint64_t bodyEpoch = 0;
     uint32_t transformCount = 0;
     int32_t layer = 0;
+    uint32_t layers = ~0u;
     bool synced = false;
     bool trigger = false;
     bool emitting = false;
@@ -164,6 +166,14 @@ bool layersMeet(const LayerMatrix& ignored, int32_t a, int32_t b) {
     return (ignored[static_cast<size_t>(a)] & (1u << b)) == 0;
 }
 
+// Two colliders by the matrix; a particle system and a collider by the system's own layer mask.
+bool entriesMeet(const LayerMatrix& ignored, const Entry& a, const Entry& b) {
+    if (a.isParticles() == b.isParticles()) return layersMeet(ignored, a.layer, b.layer);
+    const Entry& p = a.isParticles() ? a : b;
+    const int32_t layer = a.isParticles() ? b.layer : a.layer;
+    return !layerInRange(layer) || (p.layers & (1u << layer)) != 0;
+}
+
 // The broadphase's own group test, then the layer matrix: an ignored pair never becomes a candidate,
 // so it costs nothing beyond the tree walk that found it.
 class LayerFilter final : public btOverlapFilterCallback {
@@ -174,7 +184,7 @@ public:
         if ((p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0) return false;
         const Entry& a = entryOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
         const Entry& b = entryOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
-        return layersMeet(ignored_, a.layer, b.layer);
+        return entriesMeet(ignored_, a, b);
     }
 
 private:
@@ -454,6 +464,7 @@ struct PhysicsWorld::Impl {
         LocalShape local;
         bool trigger = false, emitting = false, withTriggers = false;
         int32_t layer = kAnyLayer;
+        uint32_t layers = ~0u;
         if (h.collider) {
             h.collider->localShape(local);
             trigger = h.collider->isTrigger;
@@ -464,11 +475,12 @@ struct PhysicsWorld::Impl {
             local.size = h.system->collisionSize;
             emitting = h.system->playing_ && h.system->collision;
             withTriggers = h.system->collidesWithTriggers;
+            layers = h.system->collidesWithLayers;
         }
         bool moved = !h.synced || h.transform->changeCount() != h.transformCount;
         bool reshaped = moved || !(local == h.local);
         bool rebody = h.collider && (moved || h.bodyEpoch != bodyEpoch);
-        const bool relayer = layer != h.layer;
+        const bool relayer = layer != h.layer || layers != h.layers;
         if (!reshaped && !rebody && !relayer && trigger == h.trigger && emitting == h.emitting &&
             withTriggers == h.withTriggers)
             return;
@@ -505,6 +517,7 @@ struct PhysicsWorld::Impl {
                               std::to_string(layer) + ", outside 0.." + std::to_string(kLayerCount - 1) +
                               ": it meets every layer");
         h.layer = e.layer = layer;
+        h.layers = e.layers = layers;
         bool joined;
         if (h.collider) {
             if (rebody) {
@@ -515,7 +528,7 @@ struct PhysicsWorld::Impl {
             // A new layer means new partners: the entry rejoins so its pairs are found afresh.
             joined = placeInBroadphase(e, group, colliderMask(group), relayer);
         } else {
-            joined = placeInBroadphase(e, emitting ? kParticles : 0, particleMask(withTriggers));
+            joined = placeInBroadphase(e, emitting ? kParticles : 0, particleMask(withTriggers), relayer);
         }
         if (e.group && (reshaped || joined)) world.updateSingleAabb(&e.object);
         h.synced = true;
