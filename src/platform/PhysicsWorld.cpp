@@ -291,6 +291,16 @@ private:
     btManifoldArray manifolds_;
 };
 
+// Bullet's pools of contact manifolds and pair algorithms (4,096 each by default, cleared when the
+// world is made: a sixth of the instructions from start to the first frame). Only pairs that may push
+// a body out of scenery use them; a busy scene that needs more takes them from the heap.
+btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 btVector3 bt(Vector3 v) {
     return {v.x, v.y, v.z};
 }
@@ -301,7 +311,7 @@ struct PhysicsWorld::Impl {
     // Before the broadphase, which keeps a pointer to the filter until it is gone.
     LayerMatrix ignoredLayers{};
     LayerFilter layerFilter{ignoredLayers};
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{poolSizes()};
     ContactDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &config};
