@@ -46,12 +46,7 @@ struct Battle {
     // all crowding the hero.
     Battle(int enemies, bool spread) {
         registerGame();
-        BattleCache::resetForTests();
-        EnemyTextModuleCache::resetForTests();
-        AudioUtil::resetForTests();
-        ExpUtil::resetForTests();
-        PlayerSelectController::clear();
-        CameraFollow::plotNum = -1;
+        resetGameState();
         EngineConfig config;
         config.seed = 7;
         config.dataDir =
@@ -98,8 +93,7 @@ struct Battle {
     }
     ~Battle() {
         engine.reset();
-        BattleCache::resetForTests();
-        PlayerSelectController::clear();
+        resetGameState();
     }
     std::unique_ptr<Engine> engine;
     GameObject* hero = nullptr;

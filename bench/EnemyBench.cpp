@@ -16,6 +16,7 @@
 #include "content/PlayerSelectController.h"
 #include "effects/AudioUtil.h"
 #include "enemies/EnemyKnightAI.h"
+#include "game/Game.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
@@ -67,13 +68,7 @@ std::shared_ptr<const AnimatorController> fighterController() {
 }
 
 void resetStatics() {
-    BattleCache::resetForTests();
-    ExpUtil::resetForTests();
-    AudioUtil::resetForTests();
-    EnemyTextModuleCache::resetForTests();
-    PlayerSelectController::clear();
-    CameraFollow::mainCamera.reset();
-    CameraFollow::plotNum = -1;
+    resetGameState();
 }
 
 void boxOn(GameObject& go, Vector3 size, Vector3 center, bool trigger) {

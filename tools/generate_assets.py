@@ -409,7 +409,9 @@ CREATURES = {
     "Prefabs/Enemies/VoidQueen": ("capsule", 1.8, 3.0, "4a1a6a"),
     "Prefabs/Guards/GuardianKnight": ("capsule", 1.0, 2.0, "b0c0d8"),
 }
-DRAGON_COLOURS = {2: "c02a1a", 3: "6ab0e0", 4: "5a5ab0", 5: "8a7a5a"}
+# The dragon lords by record, in the colours their book pages give them: scarlet Pyra, green Sylva,
+# blue Nerissa, violet Violetta.
+DRAGON_COLOURS = {2: "c02a1a", 3: "3a9a4a", 4: "2a5ad0", 5: "8a3ab0"}
 UNKNOWN_CREATURE = ("capsule", 1.0, 1.8, "909090")
 
 HIT_BOX_FACTOR = 3       # reach from the nearest hit box: 3 x its diagonal on the ground

@@ -5,6 +5,7 @@
 #include "autoplay/Autoplay.h"
 #include "game/Game.h"
 #include "platform/Application.h"
+#include "platform/BuildInfo.h"
 #include "platform/Console.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
@@ -89,7 +90,7 @@ int runScript(const std::string& scriptPath, vh::EngineConfig config, float fram
 int main(int argc, char** argv) {
     CLI::App app{"Vardenhall headless runner"};
     app.footer(kFooter);
-    app.set_version_flag("--version", "vardenhall 0.1.0");
+    app.set_version_flag("--version", std::string("vardenhall ") + vh::BuildInfo::version());
     app.require_subcommand(1);
 
     std::string script;
@@ -139,11 +140,16 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     autoplay->add_flag("--trace", play.trace, "Tell each change of what the bot does on standard error");
+    std::string summaryForm = "json";
+    autoplay->add_option("--summary", summaryForm, "The summary as one JSON line (json) or readable text (text)")
+        ->check(CLI::IsMember({"json", "text"}))
+        ->capture_default_str();
     autoplay->add_option("--assets", play.assetsDir, "Assets folder (prefabs, scenes, resources)")
         ->check(CLI::ExistingDirectory);
     autoplay->footer("Plays only through the screens' buttons and the joystick. Prints one JSON summary\n"
-                     "(per chapter: game seconds, level on arrival, kills, deaths, items, stones, diamonds)\n"
-                     "and, on a terminal, a progress line on standard error. Exit codes: 0 the goal was\n"
+                     "(per chapter: game seconds, level on arrival, kills, deaths, items, stones, diamonds),\n"
+                     "or with --summary text a few readable lines, and, on a terminal, a progress line on\n"
+                     "standard error. Exit codes: 0 the goal was\n"
                      "reached; 1 it was not (where the bot got stuck is on standard error and in \"stuck\");\n"
                      "2 bad arguments.");
 
@@ -157,6 +163,7 @@ int main(int argc, char** argv) {
     if (decode->parsed()) return vh::cli::decodeSave(saveFile, std::cout, std::cerr);
     if (autoplay->parsed()) {
         play.untilChapter = *vh::autoplay::parseUntil(until);
+        play.textSummary = summaryForm == "text";
         play.progress = isatty(STDERR_FILENO) != 0;
         return vh::autoplay::run(play, std::cout, std::cerr);
     }

@@ -262,7 +262,9 @@ GameObject* CommonParticleUtil::produceFallingBall(Transform* costTransform, Vec
                                  "Falling_Ball", activeTime);
     if (!go) return nullptr;
     go->addComponent<BoxCollider>()->isTrigger = true;
-    go->addComponent<FallingBallExplosion>()->enemyId = enemyId;
+    auto* ball = go->addComponent<FallingBallExplosion>();
+    ball->enemyId = enemyId;
+    ball->fromTr = costTransform;
     return go;
 }
 

@@ -6,10 +6,10 @@
 #include "content/RecordsJson.h"
 #include "content/SaveCodec.h"
 #include "content/SaveFiles.h"
-#include "content/StringUtil.h"
 #include "content/WelcomeAction.h"
 #include "platform/Animator.h"
 #include "platform/ConsolePaths.h"
+#include "platform/StringUtil.h"
 #include "state/BattleCache.h"
 
 #include <fmt/format.h>

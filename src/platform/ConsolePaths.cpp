@@ -1,6 +1,7 @@
 #include "platform/ConsolePaths.h"
 
-#include <charconv>
+#include "platform/StringUtil.h"
+
 #include <map>
 
 namespace vh {
@@ -62,10 +63,8 @@ Json* descend(Json& node, const std::string& segment, std::string_view path) {
         auto it = node.find(segment);
         if (it != node.end()) return &*it;
     } else if (node.is_array()) {
-        size_t index = 0;
-        auto [end, ec] = std::from_chars(segment.data(), segment.data() + segment.size(), index);
-        if (ec == std::errc() && end == segment.data() + segment.size() && index < node.size())
-            return &node[index];
+        if (std::optional<size_t> index = StringUtil::parseIndex(segment); index && *index < node.size())
+            return &node[*index];
     }
     throw ConsolePathError("unknown path " + std::string(path) + " (no \"" + segment + "\" there)");
 }

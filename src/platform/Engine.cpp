@@ -3,6 +3,7 @@
 #include "platform/SimulatedAdsSdk.h"
 #include "platform/AnimationSystem.h"
 #include "platform/Application.h"
+#include "platform/BuildInfo.h"
 #include "platform/AudioLog.h"
 #include "platform/Camera.h"
 #include "platform/Clock.h"
@@ -29,7 +30,7 @@ uint64_t g_lastSerial = 0;
 std::filesystem::path defaultAssetsDir(const std::string& configured) {
     if (!configured.empty()) return configured;
     if (const char* v = std::getenv("VARDENHALL_ASSETS_DIR"); v && *v) return v;
-    return VH_ASSETS_DIR;
+    return BuildInfo::defaultAssetsDir();
 }
 
 double nowUs(ProfileClock clock) {

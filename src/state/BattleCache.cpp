@@ -10,9 +10,9 @@
 #include "content/RecordsJson.h"
 #include "content/SaveCodec.h"
 #include "content/SaveFiles.h"
-#include "content/StringUtil.h"
 #include "items/ItemTransformUtil.h"
 #include "platform/Debug.h"
+#include "platform/StringUtil.h"
 #include "player/SkillUpdate.h"
 
 namespace vh {
@@ -226,6 +226,7 @@ void BattleCache::clearCommonParam() {
     scenceId = 1;
     wordTimer = 0;
     mission = {};
+    missionDotLit = false;
     pickup_filter_list = {};
     current_item.clear();
     package_list.clear();

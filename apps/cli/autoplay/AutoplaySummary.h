@@ -1,5 +1,6 @@
 #pragma once
-// What the bot tells at the end: one record per chapter it played in, and how the run ended.
+// What the bot tells at the end: one record per chapter it played in, and how the run ended; as one
+// JSON line, or as a short block of text for a person.
 #include "platform/JsonUtility.h"
 
 #include <cstdint>
@@ -37,6 +38,15 @@ struct Summary {
     std::map<int, ChapterStats> chapters; // by chapter number, 6 = the ending
 
     Json toJson() const;
+    // A few lines for a person: the outcome, the game time against `wallSeconds` of real time, and a
+    // table of the chapters.
+    std::string toText(double wallSeconds) const;
 };
+
+// "Night Town".."Void" for chapters 1..5, "the ending" for 6, "the menus" otherwise.
+const char* chapterName(int chapter);
+const char* heroName(int hero);
+// Game seconds as h:mm:ss.
+std::string clockText(double seconds);
 
 } // namespace vh::autoplay

@@ -20,7 +20,7 @@ Steer steerToward(Vector3 from, Vector3 to, float arriveRadius, float slowRadius
 
 Vector3 circlePoint(Vector3 centre, float radius, int k) {
     const float a = static_cast<float>(k % 8) * 0.785398163f;
-    return {centre.x + radius * std::sin(a), centre.y, centre.z + radius * std::cos(a)};
+    return {centre.x + radius * Trig::sin(a), centre.y, centre.z + radius * Trig::cos(a)};
 }
 
 } // namespace vh::autoplay
