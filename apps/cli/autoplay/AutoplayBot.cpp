@@ -157,7 +157,7 @@ void AutoplayBot::dead(PlayerActionController& pac) {
     if (!panel || !panel->activeInHierarchy()) return;
     ctx_.doing = "reviving";
     if (BattleCache::diamond >= 1 && ctx_.tapHandler("BuyBackButton", "BuyBackAction.buyback")) {
-    } else if (ctx_.tapHandler("AdBackButton", "BuyBackAction.adBack")) {
+    } else if (ctx_.watchAdvert("AdBackButton", "BuyBackAction.adBack")) {
     } else {
         ctx_.tapHandler("RetryButton", "BuyBackAction.tryAg");
     }
