@@ -16,6 +16,7 @@
 #include "InputRouter.h"
 #include "ScreenRenderer.h"
 #include "ScriptPlayer.h"
+#include "SoundCues.h"
 #include "ToneSynth.h"
 #include "WorldRenderer.h"
 
@@ -101,6 +102,7 @@ private:
     std::unique_ptr<WorldRenderer> world_;
     std::unique_ptr<ScreenRenderer> screen_;
     ToneSynth synth_;
+    SoundCues cues_;
 
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Console> console_;
