@@ -214,6 +214,16 @@ header_links() {
   echo "$dir"
 }
 
+# playwright-core for the browser tests and the benchmark, from the npm registry, as locked.
+node_modules() {
+  local dir=$root/tests/web
+  if [ ! -f "$dir/node_modules/.package-lock.json" ] ||
+     [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
+    say "installing the node modules of tests/web (npm ci)"
+    (cd "$dir" && npm ci --no-audit --no-fund >&2) || die "npm ci in tests/web failed"
+  fi
+}
+
 build() {
   install_packages
   emscripten_env
@@ -223,6 +233,7 @@ build() {
   sdl_prefix=$(dependency libsdl2)
   imgui=$(dependency imgui)
   includes=$(header_links)
+  node_modules
   say "dependencies: $bullet, $sdl_prefix, $imgui"
   # The game: one CMake tree with emscripten's toolchain, built incrementally (through ccache when
   # it is installed, as natively).
@@ -234,8 +245,8 @@ build() {
       -DVH_WEB_ENV="NODE_PATH=$NODE_PATH;EM_CACHE=$EM_CACHE;EM_FROZEN_CACHE=" >&2
     echo "$bullet $sdl_prefix $imgui $EM_CACHE" > "$wasm_build/.deps"
   fi
-  cmake --build "$wasm_build" -j "$jobs" --target vardenhall >&2
-  say "built $out/runner/vardenhall.js"
+  cmake --build "$wasm_build" -j "$jobs" --target vardenhall vardenhall-client >&2
+  say "built $out/index.html (the page) and $out/runner/vardenhall.js (the runner for node)"
 }
 
 # Runs the browser build's tests (label "web") against the native runner of the ci build.
