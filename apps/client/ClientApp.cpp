@@ -19,6 +19,10 @@
 #include <cmath>
 #include <iostream>
 
+#if defined(__EMSCRIPTEN__)
+#include "WebPage.h"
+#endif
+
 namespace vh::client {
 
 namespace {
@@ -115,6 +119,9 @@ void Client::bootGame() {
     engine_ = std::make_unique<Engine>(config);
     engine_->log().setEcho(options_.verbose);
     engine_->application().setDesktop(true);
+#if defined(__EMSCRIPTEN__)
+    engine_->application().setLauncher(web::openLink);
+#endif
     resetGameState();
     console_ = std::make_unique<Console>(*engine_, std::cout, std::cerr, ConsoleOptions{kStep});
     prompt_ = std::make_unique<Console>(*engine_, promptOut_, promptErr_, ConsoleOptions{kStep});
@@ -273,9 +280,11 @@ void Client::drawFrame() {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
+#if !defined(__EMSCRIPTEN__) // the browser's loop is in ClientWeb.cpp
 int runClient(const ClientOptions& options, std::chrono::steady_clock::time_point processStart) {
     Client client(options, processStart);
     return client.run();
 }
+#endif
 
 } // namespace vh::client
