@@ -140,6 +140,7 @@ struct Arguments {
     vh::autoplay::Options play;
     std::string until = "ending";
     std::string hero = "1";
+    std::string summaryForm = "json";
 };
 
 constexpr const char* kAssetsHelp =
@@ -200,6 +201,9 @@ CLI::App* addAutoplay(CLI::App& app, Arguments& a) {
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     autoplay->add_flag("--trace", a.play.trace, "Tell each change of what the bot does on standard error");
+    autoplay->add_option("--summary", a.summaryForm, "The summary as one JSON line (json) or readable text (text)")
+        ->check(CLI::IsMember({"json", "text"}))
+        ->capture_default_str();
     autoplay->add_option("--assets", a.play.assetsDir, kAssetsHelp)->check(CLI::ExistingDirectory);
     autoplay->footer(
         "Plays only through the screens' buttons and the joystick. Prints one JSON summary\n"

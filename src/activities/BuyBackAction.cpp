@@ -46,6 +46,17 @@ void BuyBackAction::awake() {
     playerHPLineCom = playerHPLine;
 }
 
+void BuyBackAction::onEnable() {
+    showDiamonds();
+}
+
+void BuyBackAction::showDiamonds() {
+    Text* t = diamondText.get();
+    if (!t) return;
+    std::string count = std::to_string(BattleCache::diamond);
+    if (t->text != count) t->text = std::move(count);
+}
+
 void BuyBackAction::revive(Transform* bar) {
     hidePanel();
     HeroBaseVO& p = BattleCache::player;
@@ -60,7 +71,7 @@ void BuyBackAction::buyback() {
     if (!panelShown() || BattleCache::diamond < 1) return;
     revive(playerHPLine.get());
     BattleCache::setDiamond(-1);
-    if (Text* t = diamondText.get()) t->text = std::to_string(BattleCache::diamond);
+    showDiamonds();
 }
 
 void BuyBackAction::adBack() {
@@ -105,6 +116,8 @@ void BuyBackAction::exit() {
 }
 
 void BuyBackAction::update() {
+    // Whenever the panel shows, it shows the diamonds in hand (not only after a diamond revive).
+    showDiamonds();
     const bool ready = RewardedAdsScript::canShow();
     if (Button* button = adButton.get()) {
         button->interactable = ready;

@@ -1,5 +1,6 @@
 #include "activities/ExtraBossRewardAction.h"
 
+#include "activities/BuyBackAction.h"
 #include "activities/IllustratedBook.h"
 #include "content/Constant.h"
 #include "content/EnemyTextModuleCache.h"
@@ -82,6 +83,8 @@ void ExtraBossRewardAction::close() {
 }
 
 void ExtraBossRewardAction::bookClick() {
+    // The revive panel is modal.
+    if (BuyBackAction::panelShown()) return;
     Transform* book = moreBoard.get();
     setShown(book, true);
     if (GameObject* dot = redPoint_more.get()) dot->setActive(false);

@@ -1,5 +1,6 @@
 #include "ads/RewardedAdsButton.h"
 
+#include "activities/BuyBackAction.h"
 #include "ads/AdSettings.h"
 #include "ads/RewardedAdsScript.h"
 #include "content/Constant.h"
@@ -44,6 +45,8 @@ void RewardedAdsButton::update() {
 }
 
 void RewardedAdsButton::ShowRewardedVideo() {
+    // The revive panel is modal: it offers its own advert.
+    if (BuyBackAction::panelShown()) return;
     RewardedAdsScript::show(&RewardedAdsScript::HandleUserEarnedReward);
 }
 

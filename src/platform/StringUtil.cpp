@@ -1,5 +1,7 @@
 #include "platform/StringUtil.h"
 
+#include "platform/FloatChars.h"
+
 #include <charconv>
 #include <fmt/format.h>
 
@@ -48,7 +50,11 @@ std::optional<int32_t> StringUtil::parseInt(std::string_view text) {
 }
 
 std::optional<float> StringUtil::parseFloat(std::string_view text) {
-    return parseWhole<float>(text);
+    // Through our own float reader: the browser's standard library has no float from_chars.
+    float value = 0;
+    auto [end, ec] = floatFromChars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 std::optional<size_t> StringUtil::parseIndex(std::string_view text) {

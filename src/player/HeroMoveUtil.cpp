@@ -65,7 +65,7 @@ void HeroMoveUtil::step(Transform& hero, Rigidbody* body, Vector2 v, float speed
     float yaw = 0;
     if (length >= 1e-15f) {
         float cosine = std::clamp(v.y / length, -1.0f, 1.0f);
-        yaw = (v.x >= 0 ? 1.0f : -1.0f) * std::acos(cosine) * 180.0f / 3.14159265358979f;
+        yaw = (v.x >= 0 ? 1.0f : -1.0f) * Trig::acos(cosine) * 180.0f / 3.14159265358979f;
     }
     hero.setRotation(Quat::euler(0, yaw, 0));
 }

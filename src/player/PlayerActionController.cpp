@@ -1,6 +1,7 @@
 #include "player/PlayerActionController.h"
 
 #include "ads/RewardedAdsScript.h"
+#include "activities/BuyBackAction.h"
 #include "content/Constant.h"
 #include "content/EnemyTextModuleCache.h"
 #include "content/MapController.h"
@@ -35,6 +36,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -245,6 +248,7 @@ void PlayerActionController::start() {
     if (!BattleCache::redPoint_package) BattleCache::redPoint_package = redPoint_package;
     if (!BattleCache::redPoint_skill) BattleCache::redPoint_skill = redPoint_skill;
     if (!BattleCache::redPoint_mission) BattleCache::redPoint_mission = redPoint_mission;
+    if (BattleCache::missionDotLit) setShown(redPoint_mission, true);
     setShown(redPoint_skill, BattleCache::availableSkillPoints >= 1);
 
     drawBars();
@@ -276,10 +280,13 @@ void PlayerActionController::update() {
                                static_cast<float>(p.limitMP));
     }
 
+    // The overshoot past each second carries into the next one: frame times rarely add up to whole
+    // seconds (sixty frames of 1/60 s in single precision fall short of one), and a restart at exactly
+    // 1 would run the clock a frame slow every second.
     wordTimerCD -= dt;
     if (wordTimerCD <= 0) {
         if (p.phsicalAttackMagicRecovery > 0) BattleCache::magicRecovery(1, p.phsicalAttackMagicRecovery);
-        wordTimerCD = 1;
+        wordTimerCD += 1;
         BattleCache::wordTimer += 1;
     }
 
@@ -315,15 +322,18 @@ void PlayerActionController::update() {
     tickCooldown(crushColddown, kCrushLimit, crushMoveCD.get(), crushMoveCDNum.get());
 
     if (recoveryTime >= 0) {
+        // One heal each time the time left passes a whole second (9, 8, ..., 0): ten in the skill's ten
+        // seconds, one a second from a second after the cast, the last on the frame the time runs out.
+        // Counting on the one clock keeps the tenth heal inside the window at any frame rate, where a
+        // separate interval restarted at 1 lost a frame a second and the tenth heal with it.
+        const float before = recoveryTime;
         recoveryTime -= dt;
-        recoveryIntervalTime -= dt;
-        if (recoveryIntervalTime <= 0) {
-            recoveryIntervalTime = 1;
-            if (p.valueHP > 0) {
-                Transform* h = hero();
-                BattleCache::healthRecovery(h ? &h->gameObject() : nullptr, 1,
-                                            BattleCache::isInFight ? recoveryInBattle : recoveryOutBattle);
-            }
+        const int due = static_cast<int>(std::ceil(before)) - std::max(static_cast<int>(std::ceil(recoveryTime)), 0);
+        recoveryIntervalTime = recoveryTime - (std::ceil(recoveryTime) - 1);
+        for (int i = 0; i < due && p.valueHP > 0; ++i) {
+            Transform* h = hero();
+            BattleCache::healthRecovery(h ? &h->gameObject() : nullptr, 1,
+                                        BattleCache::isInFight ? recoveryInBattle : recoveryOutBattle);
         }
     } else if (recoveryTime != -1) {
         recoveryInBattle = 0;
@@ -540,6 +550,11 @@ void PlayerActionController::getAurthorShadow(int32_t giftLv) {
     shadow->transform().setPosition({at.x, 0.2f, at.z});
     // The illusion can neither be hit nor pushed, and shows as a bare silhouette.
     if (auto* own = shadow->getComponent<BoxCollider>()) own->setEnabled(false);
+    // The copy's sword and shield carry the names of the hero's blows, which enemies take as his hits
+    // whenever he swings, and their contacts would reach the illusion too: it strikes with its own
+    // box alone.
+    for (Collider* weapon : shadow->getComponentsInChildren<Collider>(true))
+        if (&weapon->gameObject() != shadow) weapon->setEnabled(false);
     std::vector<SkinnedMeshRenderer*> meshes = shadow->getComponentsInChildren<SkinnedMeshRenderer>(true);
     if (!meshes.empty()) meshes.front()->material.setTexture("_MainTex", nullptr);
     auto* box = shadow->addComponent<BoxCollider>();
@@ -677,8 +692,14 @@ void PlayerActionController::restoreStoredPose(Transform& h) {
     BattleCache::playerPosition = {0, 0, BattleCache::kNoStoredPosition};
 }
 
+// The revive panel is modal: while it shows, the menu bar does nothing. A trip to another scene would
+// reload the chapter and restart the death countdown, and a fallen hero has no use for the rest.
+bool PlayerActionController::menuLocked() {
+    return BuyBackAction::panelShown();
+}
+
 void PlayerActionController::menuScene(const Ref<GameObject>& button, const char* scene) {
-    if (!shown(button)) return;
+    if (menuLocked() || !shown(button)) return;
     storePlayerPose();
     SceneManager::loadScene(scene);
 }
@@ -696,7 +717,7 @@ void PlayerActionController::storeClick() {
 }
 
 void PlayerActionController::mapOpenClick() {
-    if (!mapObject || mapObject->activeSelf()) return;
+    if (menuLocked() || !mapObject || mapObject->activeSelf()) return;
     drawMap();
     mapObject->setActive(true);
     miniMapBtnTextSwitch();
@@ -707,7 +728,7 @@ void PlayerActionController::mapCloseClick() {
 }
 
 void PlayerActionController::miniMapClick() {
-    if (!miniMapObject) return;
+    if (menuLocked() || !miniMapObject) return;
     if (!miniMapObject->activeSelf()) {
         drawMiniMap();
         miniMapObject->setActive(true);
@@ -729,12 +750,13 @@ void PlayerActionController::miniMapBtnTextSwitch() {
 }
 
 void PlayerActionController::missionOpenClick() {
-    if (!missionObject) return;
+    if (menuLocked() || !missionObject) return;
     if (missionObject->activeSelf()) {
         missionObject->setActive(false);
         return;
     }
     setShown(redPoint_mission, false);
+    BattleCache::missionDotLit = false;
     MissionController::checkMission(missionDetailObjectList);
     missionObject->setActive(true);
 }
@@ -744,7 +766,7 @@ void PlayerActionController::missionCloseClick() {
 }
 
 void PlayerActionController::exitClick() {
-    if (exitConfirmObject) exitConfirmObject->setActive(!exitConfirmObject->activeSelf());
+    if (!menuLocked() && exitConfirmObject) exitConfirmObject->setActive(!exitConfirmObject->activeSelf());
 }
 
 void PlayerActionController::exitConfirmClick() {
@@ -761,7 +783,7 @@ void PlayerActionController::exitConfirmCancelClick() {
 
 void PlayerActionController::saveClick() {
     Text* notice = save_notice.get();
-    if (!notice || notice->gameObject().activeSelf()) return;
+    if (menuLocked() || !notice || notice->gameObject().activeSelf()) return;
     notice->gameObject().setActive(true);
     BattleCache::save();
 }

@@ -229,6 +229,7 @@ void BattleCache::clearCommonParam() {
     scenceId = 1;
     wordTimer = 0;
     mission = {};
+    missionDotLit = false;
     pickup_filter_list = {};
     current_item.clear();
     package_list.clear();

@@ -44,6 +44,9 @@ public:
     static Ref<GameObject> redPoint_package;
     static Ref<GameObject> redPoint_skill;
     static Ref<GameObject> redPoint_mission;
+    // A mission was completed since the player last opened the mission list: the mission dot of
+    // every battle screen shows it, also of one made after the kill.
+    static bool missionDotLit;
     static std::mutex Lock;
     static bool isInFight;
     static Dictionary<std::string, float> refreshTimePot_list;

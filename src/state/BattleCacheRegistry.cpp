@@ -31,6 +31,7 @@ float BattleCache::wordTimer = 0;
 Ref<GameObject> BattleCache::redPoint_package;
 Ref<GameObject> BattleCache::redPoint_skill;
 Ref<GameObject> BattleCache::redPoint_mission;
+bool BattleCache::missionDotLit = false;
 std::mutex BattleCache::Lock;
 bool BattleCache::isInFight = false;
 Dictionary<std::string, float> BattleCache::refreshTimePot_list;
@@ -43,8 +44,8 @@ VH_RESET_STATICS(BattleCache::enemiesDic, BattleCache::enemiesAnimator, BattleCa
                  BattleCache::playerRotation, BattleCache::mission, BattleCache::current_item,
                  BattleCache::package_list, BattleCache::pickup_filter_list, BattleCache::extraAdReward,
                  BattleCache::wordTimer, BattleCache::redPoint_package, BattleCache::redPoint_skill,
-                 BattleCache::redPoint_mission, BattleCache::isInFight, BattleCache::refreshTimePot_list,
-                 BattleCache::reservedItems_list);
+                 BattleCache::redPoint_mission, BattleCache::missionDotLit, BattleCache::isInFight,
+                 BattleCache::refreshTimePot_list, BattleCache::reservedItems_list);
 
 bool BattleCache::existEnemies(int32_t id) { return enemiesDic.contains(id); }
 bool BattleCache::existAnimator(int32_t id) { return enemiesAnimator.contains(id); }
