@@ -233,10 +233,10 @@ PORTALS = {
 FIGHT_CLUBS = {1: (22, (25, -40)), 3: (34, (20, 0))}
 CONTEST_BOARD = {1: (-20, -35)}
 
-# Story dragons: the models of enemy records 2 to 5.
+# Story dragons: the models of enemy records 2 to 5 (red 2, green 3, blue 4, purple 5).
 DRAGONS = [("red", "PlotDragon_Red", "Prefabs/Enemies/RedDragon"),
-           ("green", "PlotDragon_Green", "Prefabs/Enemies/StormDragon"),
-           ("blue", "PlotDragon_Blue", "Prefabs/Enemies/FrostDragon"),
+           ("green", "PlotDragon_Green", "Prefabs/Enemies/FrostDragon"),
+           ("blue", "PlotDragon_Blue", "Prefabs/Enemies/StormDragon"),
            ("purple", "PlotDragon_Purple", "Prefabs/Enemies/ElderDragon")]
 
 CANVAS = "/World/Canvas"

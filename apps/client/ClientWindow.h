@@ -47,7 +47,6 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     void* gl_ = nullptr; // SDL_GLContext
-    bool sdlUp_ = false;
     FontAtlas fonts_;
 };
 

@@ -221,6 +221,7 @@ void ScreenRenderer::drawWidget(ImDrawList& list, const Widget& w, const ScreenM
             drawIcon(list, decor.icon, centre, (b.y - a.y) * 1.05f, c);
         } else {
             list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), toImColor(c));
+            if (paintImage) paintImage(list, go, a, b);
             // A sprite the data gives no colour of shows its name, so the screen can still be read.
             if (image->sprite && image->sprite->color == Color::white() && w.rect.width >= 48 &&
                 w.rect.height >= 20) {

@@ -58,6 +58,9 @@ public:
     void drawFocus(const Rect& rect, const ScreenMap& map);
     // A short notice over a widget ("Not enough energy"), for a second and a half.
     void notify(const Rect& over, std::string text);
+    // Paints a picture over an image (the map pictures), between its window corners; called for
+    // every image drawn, before the image's children.
+    std::function<void(ImDrawList&, const GameObject&, Vector2, Vector2)> paintImage;
 
 private:
     using Clock = std::chrono::steady_clock;

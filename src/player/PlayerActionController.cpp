@@ -1,12 +1,12 @@
 #include "player/PlayerActionController.h"
 
 #include "ads/RewardedAdsScript.h"
+#include "activities/BuyBackAction.h"
 #include "content/Constant.h"
 #include "content/EnemyTextModuleCache.h"
 #include "content/MapController.h"
 #include "content/MissionController.h"
 #include "content/PlayerSelectController.h"
-#include "content/StringUtil.h"
 #include "effects/AutoAttackTrick.h"
 #include "effects/CommonParticleUtil.h"
 #include "effects/DragonKnight.h"
@@ -19,6 +19,7 @@
 #include "platform/Debug.h"
 #include "platform/SceneManager.h"
 #include "platform/SkinnedMeshRenderer.h"
+#include "platform/StringUtil.h"
 #include "platform/Time.h"
 #include "player/DragonKnightMoveController.h"
 #include "player/PlayerMoveController.h"
@@ -35,6 +36,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -46,6 +49,8 @@ namespace {
 
 constexpr int32_t kWizard = 2;
 constexpr int32_t kStalker = 3;
+// The mission panel's lines are named "mission_" + mission key.
+constexpr std::string_view kMissionLinePrefix = "mission_";
 constexpr int32_t kDragonRecord = 2;
 
 constexpr const char* kAttackState = "arthur_attack_01";
@@ -101,21 +106,6 @@ void addStealHealth(Transform* hero, float rate, float seconds) {
 
 void addOffenseTimes(Transform* hero, float rate, float times, float seconds) {
     addBuff<AddPhysicalOffenseTimesDamage>(hero, rate, seconds)->add_physical_offense_times = times;
-}
-
-GameObject* findDescendant(GameObject& root, std::string_view name) {
-    GameObject* found = nullptr;
-    std::function<bool(GameObject&)> walk = [&](GameObject& go) {
-        if (go.name() == name) {
-            found = &go;
-            return true;
-        }
-        for (Transform* child : go.transform().children())
-            if (walk(child->gameObject())) return true;
-        return false;
-    };
-    walk(root);
-    return found;
 }
 
 bool shown(const Ref<GameObject>& go) {
@@ -245,9 +235,10 @@ void PlayerActionController::start() {
     if (GameObject* panel = missionObject.get()) {
         // The panel starts hidden; its own lines are the ones switched on.
         for (Text* line : panel->getComponentsInChildren<Text>(true)) {
-            const std::string& name = line->gameObject().name();
-            if (!line->gameObject().activeSelf() || name.rfind("mission_", 0) != 0) continue;
-            std::string key = name.substr(8);
+            std::optional<std::string_view> missionKey =
+                StringUtil::afterPrefix(line->gameObject().name(), kMissionLinePrefix);
+            if (!line->gameObject().activeSelf() || !missionKey) continue;
+            std::string key(*missionKey);
             if (const std::string* text = missionText(key)) line->text = *text;
             missionDetailObjectList.set(key, line);
         }
@@ -257,6 +248,7 @@ void PlayerActionController::start() {
     if (!BattleCache::redPoint_package) BattleCache::redPoint_package = redPoint_package;
     if (!BattleCache::redPoint_skill) BattleCache::redPoint_skill = redPoint_skill;
     if (!BattleCache::redPoint_mission) BattleCache::redPoint_mission = redPoint_mission;
+    if (BattleCache::missionDotLit) setShown(redPoint_mission, true);
     setShown(redPoint_skill, BattleCache::availableSkillPoints >= 1);
 
     drawBars();
@@ -288,10 +280,13 @@ void PlayerActionController::update() {
                                static_cast<float>(p.limitMP));
     }
 
+    // The overshoot past each second carries into the next one: frame times rarely add up to whole
+    // seconds (sixty frames of 1/60 s in single precision fall short of one), and a restart at exactly
+    // 1 would run the clock a frame slow every second.
     wordTimerCD -= dt;
     if (wordTimerCD <= 0) {
         if (p.phsicalAttackMagicRecovery > 0) BattleCache::magicRecovery(1, p.phsicalAttackMagicRecovery);
-        wordTimerCD = 1;
+        wordTimerCD += 1;
         BattleCache::wordTimer += 1;
     }
 
@@ -327,15 +322,18 @@ void PlayerActionController::update() {
     tickCooldown(crushColddown, kCrushLimit, crushMoveCD.get(), crushMoveCDNum.get());
 
     if (recoveryTime >= 0) {
+        // One heal each time the time left passes a whole second (9, 8, ..., 0): ten in the skill's ten
+        // seconds, one a second from a second after the cast, the last on the frame the time runs out.
+        // Counting on the one clock keeps the tenth heal inside the window at any frame rate, where a
+        // separate interval restarted at 1 lost a frame a second and the tenth heal with it.
+        const float before = recoveryTime;
         recoveryTime -= dt;
-        recoveryIntervalTime -= dt;
-        if (recoveryIntervalTime <= 0) {
-            recoveryIntervalTime = 1;
-            if (p.valueHP > 0) {
-                Transform* h = hero();
-                BattleCache::healthRecovery(h ? &h->gameObject() : nullptr, 1,
-                                            BattleCache::isInFight ? recoveryInBattle : recoveryOutBattle);
-            }
+        const int due = static_cast<int>(std::ceil(before)) - std::max(static_cast<int>(std::ceil(recoveryTime)), 0);
+        recoveryIntervalTime = recoveryTime - (std::ceil(recoveryTime) - 1);
+        for (int i = 0; i < due && p.valueHP > 0; ++i) {
+            Transform* h = hero();
+            BattleCache::healthRecovery(h ? &h->gameObject() : nullptr, 1,
+                                        BattleCache::isInFight ? recoveryInBattle : recoveryOutBattle);
         }
     } else if (recoveryTime != -1) {
         recoveryInBattle = 0;
@@ -552,6 +550,11 @@ void PlayerActionController::getAurthorShadow(int32_t giftLv) {
     shadow->transform().setPosition({at.x, 0.2f, at.z});
     // The illusion can neither be hit nor pushed, and shows as a bare silhouette.
     if (auto* own = shadow->getComponent<BoxCollider>()) own->setEnabled(false);
+    // The copy's sword and shield carry the names of the hero's blows, which enemies take as his hits
+    // whenever he swings, and their contacts would reach the illusion too: it strikes with its own
+    // box alone.
+    for (Collider* weapon : shadow->getComponentsInChildren<Collider>(true))
+        if (&weapon->gameObject() != shadow) weapon->setEnabled(false);
     std::vector<SkinnedMeshRenderer*> meshes = shadow->getComponentsInChildren<SkinnedMeshRenderer>(true);
     if (!meshes.empty()) meshes.front()->material.setTexture("_MainTex", nullptr);
     auto* box = shadow->addComponent<BoxCollider>();
@@ -656,9 +659,8 @@ void PlayerActionController::knightTransformDragon(int32_t skillLv) {
         move->buyBack = buyBack;
         move->buyBackCountdown = buyBackCountdown;
         sword = dragon;
-        GameObject* bubble = findDescendant(*dragon, "ProtectSheild");
-        protectSheild = bubble;
-        if (!bubble) protectSheild.reset();
+        Transform* bubble = dragon->transform().findDeep("ProtectSheild");
+        protectSheild = bubble ? &bubble->gameObject() : nullptr;
     }
     restoreStoredPose(dragon->transform());
     animator = dragon->getComponent<Animator>();
@@ -690,8 +692,14 @@ void PlayerActionController::restoreStoredPose(Transform& h) {
     BattleCache::playerPosition = {0, 0, BattleCache::kNoStoredPosition};
 }
 
+// The revive panel is modal: while it shows, the menu bar does nothing. A trip to another scene would
+// reload the chapter and restart the death countdown, and a fallen hero has no use for the rest.
+bool PlayerActionController::menuLocked() {
+    return BuyBackAction::panelShown();
+}
+
 void PlayerActionController::menuScene(const Ref<GameObject>& button, const char* scene) {
-    if (!shown(button)) return;
+    if (menuLocked() || !shown(button)) return;
     storePlayerPose();
     SceneManager::loadScene(scene);
 }
@@ -709,7 +717,7 @@ void PlayerActionController::storeClick() {
 }
 
 void PlayerActionController::mapOpenClick() {
-    if (!mapObject || mapObject->activeSelf()) return;
+    if (menuLocked() || !mapObject || mapObject->activeSelf()) return;
     drawMap();
     mapObject->setActive(true);
     miniMapBtnTextSwitch();
@@ -720,7 +728,7 @@ void PlayerActionController::mapCloseClick() {
 }
 
 void PlayerActionController::miniMapClick() {
-    if (!miniMapObject) return;
+    if (menuLocked() || !miniMapObject) return;
     if (!miniMapObject->activeSelf()) {
         drawMiniMap();
         miniMapObject->setActive(true);
@@ -742,12 +750,13 @@ void PlayerActionController::miniMapBtnTextSwitch() {
 }
 
 void PlayerActionController::missionOpenClick() {
-    if (!missionObject) return;
+    if (menuLocked() || !missionObject) return;
     if (missionObject->activeSelf()) {
         missionObject->setActive(false);
         return;
     }
     setShown(redPoint_mission, false);
+    BattleCache::missionDotLit = false;
     MissionController::checkMission(missionDetailObjectList);
     missionObject->setActive(true);
 }
@@ -757,7 +766,7 @@ void PlayerActionController::missionCloseClick() {
 }
 
 void PlayerActionController::exitClick() {
-    if (exitConfirmObject) exitConfirmObject->setActive(!exitConfirmObject->activeSelf());
+    if (!menuLocked() && exitConfirmObject) exitConfirmObject->setActive(!exitConfirmObject->activeSelf());
 }
 
 void PlayerActionController::exitConfirmClick() {
@@ -774,7 +783,7 @@ void PlayerActionController::exitConfirmCancelClick() {
 
 void PlayerActionController::saveClick() {
     Text* notice = save_notice.get();
-    if (!notice || notice->gameObject().activeSelf()) return;
+    if (menuLocked() || !notice || notice->gameObject().activeSelf()) return;
     notice->gameObject().setActive(true);
     BattleCache::save();
 }

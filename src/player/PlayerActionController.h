@@ -43,7 +43,7 @@ public:
     Ref<Image> playerAvatar;
     Ref<Text> playerName;
     float recoveryTime = -1;
-    float recoveryIntervalTime = 1;
+    float recoveryIntervalTime = 1; // seconds to the next heal, counted from recoveryTime
     int32_t recoveryInBattle = 0;
     int32_t recoveryOutBattle = 0;
     float recoveryColddown = -1;
@@ -119,6 +119,8 @@ public:
     void exitConfirmCancelClick();
     void saveClick();
 
+    // True while the revive panel shows: then the menu bar's buttons do nothing.
+    static bool menuLocked();
     // Keeps the hero's pose for the next battle scene to put it back.
     static void storePlayerPose();
     // Puts the hero at the stored pose, if one is stored, and forgets it.

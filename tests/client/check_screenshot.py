@@ -14,8 +14,8 @@
   check_screenshot.py icon PNG ASSETS SOURCE PATH...
       each action button carries an icon: in its middle, many pixels far from the button's colour.
   check_screenshot.py minimap PNG ASSETS
-      the open mini-map shows its map only inside its panel: around the panel, where the larger
-      map image would spill, no pixel has the map's colour, and the menu buttons keep theirs.
+      the open mini-map shows its map only inside its panel: the player's marker in its middle, and
+      every menu button where the larger map image would spill drawn in its own colour.
   check_screenshot.py covers PNG ASSETS PATH
       a panel of the battle screen lies over everything of the world: inside it, away from its own
       widgets, no pixel is brighter than the panel laid over the world could be.
@@ -260,31 +260,33 @@ def check_minimap(png, assets):
     pic = Picture(png)
     roots = roots_of(assets, "prefab:UI/BattleCanvas")
     panel = rect_of(find_node(roots, "Canvas/BattleScreen/MiniMapPanel"))
+    marker = find_node(roots, "Canvas/BattleScreen/MiniMapPanel/MiniMapImage/MiniMapTarget")
+    marker_colour = component(marker[-1], "Image")["color"]
     image = find_node(roots, "Canvas/BattleScreen/MiniMapPanel/MiniMapImage")
-    map_colour = component(image[-1], "Image")["color"]
     iw, ih = component(image[-1], "RectTransform")["sizeDelta"]
     x, y, w, h = panel
-    inside = [pic.at(x + w * i / 10, y + h * j / 10) for i in range(1, 10) for j in range(1, 10)]
-    if sum(1 for p in inside if close(p, map_colour, 12)) < 0.5 * len(inside):
-        raise SystemExit(f"the mini-map does not show its map inside its panel at {panel}")
-    spill = []
-    for i in range(0, 41):
-        for j in range(0, 41):
-            px = x + w / 2 - iw / 2 + iw * i / 40
-            py = y + h / 2 - ih / 2 + ih * j / 40
-            if x - 2 <= px <= x + w + 2 and y - 2 <= py <= y + h + 2:
-                continue
-            p = pic.at(px, py)
-            if close(p, map_colour, 6):
-                spill.append((round(px), round(py)))
-    if spill:
-        raise SystemExit(f"the mini-map's image spills out of its panel: {len(spill)} pixels, e.g. {spill[:4]}")
-    for path in ("Canvas/BattleScreen/Menu/AdButton", "Canvas/BattleScreen/Menu/MoreGamesButton",
-                 "Canvas/BattleScreen/Currency/StoneIcon"):
-        bx, by, bw, bh = rect_of(find_node(roots, path))
+    # The map moves under the panel so that the player's marker stays in its middle.
+    near = [pic.at(x + w / 2 + dx, y + h / 2 + dy) for dx in range(-12, 13, 3) for dy in range(-12, 13, 3)]
+    if not any(close(p, marker_colour, 30) for p in near):
+        raise SystemExit(f"the mini-map shows no player marker in the middle of its panel at {panel}")
+    # Every button the larger map image would spill over is drawn as it is, in its own colour.
+    spill = (x + w / 2 - iw / 2, y + h / 2 - ih / 2, iw, ih)
+    checked = 0
+    for node in find_node(roots, "Canvas/BattleScreen/Menu")[-1]["children"]:
+        chain = find_node(roots, "Canvas/BattleScreen/Menu/" + node["name"])
+        bx, by, bw, bh = rect_of(chain)
+        if bx + bw <= spill[0] or bx >= spill[0] + spill[2] or by + bh <= spill[1] or by >= spill[1] + spill[3]:
+            continue
         if not (by + bh <= y or by >= y + h or bx + bw <= x or bx >= x + w):
-            raise SystemExit(f"{path} lies under the mini-map panel")
-    print(f"mini-map clipped to its panel at {panel}")
+            raise SystemExit(f"{node['name']} lies under the mini-map panel")
+        colour = component(chain[-1], "Image")["color"]
+        corners = [pic.at(bx + dx, by + dy) for dx in (3, bw - 4) for dy in (3, bh - 4)]
+        if sum(1 for p in corners if close(p, colour, 10)) < 3:
+            raise SystemExit(f"the mini-map's image spills over {node['name']}: {corners}")
+        checked += 1
+    if checked < 2:
+        raise SystemExit("no menu button lies where the mini-map's image would spill: the check checks nothing")
+    print(f"mini-map clipped to its panel at {panel}; {checked} menu buttons beside it intact")
 
 
 def check_covers(png, assets, path):
