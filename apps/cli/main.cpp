@@ -225,6 +225,7 @@ int runAutoplay(Arguments& a) {
     a.play.dataDir = folder->path().string();
     a.play.hero = a.hero[0] - '0';
     a.play.untilChapter = *vh::autoplay::parseUntil(a.until);
+    a.play.textSummary = a.summaryForm == "text";
     a.play.progress = isatty(STDERR_FILENO) != 0;
     return vh::autoplay::run(a.play, std::cout, std::cerr);
 }
