@@ -68,6 +68,8 @@ int runScript(const std::string& scriptPath, vh::EngineConfig config, float fram
         return static_cast<int>(vh::ConsoleStatus::ScriptError);
     }
 
+    // A script's output must not depend on how fast the disk is: saves are written on the frame thread.
+    config.backgroundWrites = false;
     vh::Engine engine(std::move(config));
     engine.log().setEcho(verbose);
     vh::resetGameState();

@@ -24,6 +24,7 @@
 #include "platform/Look.h"
 #include "platform/SceneManager.h"
 #include "platform/Toggle.h"
+#include "player/PlayerActionController.h"
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -613,7 +614,7 @@ void Client::drawPause() {
     if (!canSave) ImGui::BeginDisabled();
     if (ImGui::Button("Save", full)) {
         Handlers::invoke("PlayerActionController.saveClick");
-        showNotice("saved");
+        showNotice(PlayerActionController::finishSaveNotice()); // what the battle screen's notice says
     }
     if (!canSave) ImGui::EndDisabled();
     if (ImGui::Button("Settings", full)) showSettings_ = true;
