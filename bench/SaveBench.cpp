@@ -66,8 +66,8 @@ void run(benchmark::State& state, bool background) {
     lateGame();
     DataSaveController::loadFile = "load.txt";
     std::atomic<int64_t> written{0};
-    engine.files().writes().setAfterWrite([&written](const std::string&, const WriteQueue::Result& r) {
-        if (r.ok) ++written;
+    engine.files().setAfterWrite([&written](const std::filesystem::path&, bool ok) {
+        if (ok) ++written;
     });
     BattleCache::save();
     engine.files().writes().drain();
@@ -79,7 +79,7 @@ void run(benchmark::State& state, bool background) {
     }
     engine.files().writes().drain();
     state.counters["written"] = static_cast<double>(written.load());
-    engine.files().writes().setAfterWrite(nullptr);
+    engine.files().setAfterWrite(nullptr);
     BattleCache::resetForTests();
     DataSaveController::clear();
     PlayerSelectController::clear();

@@ -187,6 +187,15 @@ bool SaveSlots::write(std::string_view fileName, std::string_view bytes, std::st
     }
     const bool present = old.kind == Loaded::Kind::Read;
     if (present && !old.tooLarge && old.bytes == bytes) return true;
+    const bool ok = replace(p, old, bytes, error);
+    files_.wrote(p, ok);
+    return ok;
+}
+
+bool SaveSlots::replace(const fs::path& p, const Loaded& old, std::string_view bytes, std::string* error) {
+    const std::string fileName = p.filename().string();
+    const bool present = old.kind == Loaded::Kind::Read;
+    std::string why;
     PlayerSaveVO oldSave;
     const bool oldGood = present && !old.tooLarge && SaveCodec::decode(old.bytes, oldSave);
 
@@ -209,7 +218,7 @@ bool SaveSlots::write(std::string_view fileName, std::string_view bytes, std::st
         Loaded current = load(bak);
         const bool same = current.kind == Loaded::Kind::Read && !current.tooLarge && current.bytes == old.bytes;
         if (!same && !files_.writeFileAtomic(bak, old.bytes, &why))
-            warn("could not keep a copy of save slot " + quoted(fileName) + ": " + why);
+            warn("could not keep a copy of save slot " + quoted(std::string_view(fileName)) + ": " + why);
     }
     return files_.writeFileAtomic(p, bytes, error);
 }

@@ -86,6 +86,8 @@ private:
         bool tooLarge = false; // read as far as its size: damaged, and never held in memory
     };
     Loaded load(const std::filesystem::path& p) const;
+    // The write itself, once the folder is held and the old content known.
+    bool replace(const std::filesystem::path& p, const Loaded& old, std::string_view bytes, std::string* error);
     void removeStale();
     void storeScrambled(std::string_view fileName, std::string_view plain);
     void warn(std::string text) { notes_.push_back({false, std::move(text)}); }

@@ -88,7 +88,8 @@ FileSystem::FileSystem(const std::string& dataDirOverride, WriteQueue::Mode writ
     : dataDir_(resolveDataDir(dataDirOverride)), writes_(writes) {}
 
 FileSystem::~FileSystem() {
-    writes_.drain();
+    // Every write lands while the folder is still held; whoever wanted their results has drained.
+    writes_.wait();
     unlockDataDir();
 }
 

@@ -15,27 +15,19 @@ WriteQueue::~WriteQueue() {
     if (thread_.joinable()) thread_.join();
 }
 
-WriteQueue::Result WriteQueue::run(const std::string& key, const Job& job) {
-    Result result;
+WriteQueue::Result WriteQueue::run(const Job& job) {
     try {
-        result = job();
+        return job();
     } catch (const std::exception& e) {
-        result = {false, e.what(), {}};
+        return {false, e.what(), {}};
     } catch (...) {
-        result = {false, "the write failed", {}};
+        return {false, "the write failed", {}};
     }
-    AfterWrite hook;
-    {
-        std::lock_guard<std::mutex> hold(mutex_);
-        hook = afterWrite_;
-    }
-    if (hook) hook(key, result);
-    return result;
 }
 
 void WriteQueue::submit(std::string key, Job job, Done done) {
     if (mode_ == Mode::Immediate) {
-        Result result = run(key, job);
+        Result result = run(job);
         if (done) done(result);
         return;
     }
@@ -65,7 +57,7 @@ void WriteQueue::writerLoop() {
         queue_.pop_front();
         busy_ = true;
         hold.unlock();
-        Result result = run(next.key, next.job);
+        Result result = run(next.job);
         hold.lock();
         busy_ = false;
         finished_.push_back({std::move(next.done), std::move(result)});
@@ -96,14 +88,14 @@ void WriteQueue::drain() {
     }
 }
 
+void WriteQueue::wait() {
+    std::unique_lock<std::mutex> hold(mutex_);
+    settled_.wait(hold, [this] { return queue_.empty() && !busy_; });
+}
+
 bool WriteQueue::idle() const {
     std::lock_guard<std::mutex> hold(mutex_);
     return queue_.empty() && !busy_;
-}
-
-void WriteQueue::setAfterWrite(AfterWrite hook) {
-    std::lock_guard<std::mutex> hold(mutex_);
-    afterWrite_ = std::move(hook);
 }
 
 } // namespace vh

@@ -26,8 +26,6 @@ public:
     };
     using Job = std::function<Result()>;
     using Done = std::function<void(const Result&)>;
-    // Called after each job, on the thread that ran it, with the job's key and result.
-    using AfterWrite = std::function<void(const std::string& key, const Result& result)>;
 
     explicit WriteQueue(Mode mode);
     // Finishes every job still queued; results not handed back by then are dropped.
@@ -42,10 +40,10 @@ public:
     void deliver();
     // Waits until no job is queued or running, then delivers.
     void drain();
+    // Waits until no job is queued or running; delivers nothing.
+    void wait();
     // No job queued or running.
     bool idle() const;
-    // Set while no job is queued or running.
-    void setAfterWrite(AfterWrite hook);
 
 private:
     struct Pending {
@@ -58,7 +56,7 @@ private:
         Result result;
     };
     void writerLoop();
-    Result run(const std::string& key, const Job& job);
+    static Result run(const Job& job);
 
     const Mode mode_;
     mutable std::mutex mutex_;
@@ -68,7 +66,6 @@ private:
     std::vector<Finished> finished_;
     bool busy_ = false;
     bool stop_ = false;
-    AfterWrite afterWrite_;
     std::thread thread_;
 };
 

@@ -5,6 +5,8 @@
 #include "platform/Input.h"
 #include "platform/Text.h"
 
+#include <atomic>
+
 using namespace vh;
 using vh::test::FrontendFixture;
 
@@ -151,7 +153,7 @@ TEST_F(FrontendSlots, AnUnreadableSlotIsNeverShownAsAHeroNorLost) {
 // again when it opens, and then it is the game it was.
 TEST_F(FrontendSlots, ASlotThatCannotBeReadNowIsLeftForLater) {
     putSave("load.txt", save(3, 8));
-    bool failing = true;
+    std::atomic<bool> failing = true; // the hook may be asked on the writer thread
     engine->files().setFaultHook([&](FileSystem::FailAt step, const std::filesystem::path& target) {
         return failing && step == FileSystem::FailAt::ReadOpen && target.filename() == "load.txt" ? EIO : 0;
     });

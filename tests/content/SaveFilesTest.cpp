@@ -1,5 +1,7 @@
 #include "support/FreshGame.h"
 
+#include <atomic>
+
 using namespace vh;
 using vh::test::FreshGame;
 
@@ -179,7 +181,7 @@ TEST_F(SaveFilesTest, AResumeThatCannotReadTheSlotChangesNothing) {
     putSave("load.txt", goodSave(4, 3));
     putSave("load.txt.bak", goodSave(2, 1));
     const std::string slot = slotBytes("load.txt"), backup = bytesOf(sidePath("load.txt", ".bak"));
-    bool failing = true;
+    std::atomic<bool> failing = true; // the hook may be asked on the writer thread
     engine->files().setFaultHook([&](FileSystem::FailAt step, const std::filesystem::path& target) {
         return failing && step == FileSystem::FailAt::Read && target.filename() == "load.txt" ? EIO : 0;
     });
@@ -241,6 +243,27 @@ TEST_F(SaveFilesTest, TemporaryFilesLeftByAKilledProgramAreRemovedOnTheFirstRead
     for (const std::string& name : theirs)
         EXPECT_TRUE(present(name)) << name;
     EXPECT_EQ(bytesOf(victim), "keep me");
+}
+
+// Every slot write tells the file system's hook once it is done, whoever wrote it: a save on the
+// writer thread, a plain save stored scrambled, a slot restored from its backup.
+TEST_F(SaveFilesTest, EachSlotWriteTellsTheHook) {
+    std::vector<std::string> told;
+    engine->files().setAfterWrite([&told](const std::filesystem::path& target, bool ok) {
+        told.push_back(target.filename().string() + (ok ? " ok" : " failed"));
+    });
+    DataSaveController::loadFile = "load.txt";
+    PlayerSelectController::roleId = 1;
+    BattleCache::clearCommonParam();
+    ASSERT_TRUE(BattleCache::save());
+    SaveFiles::finish();
+    putSlot("load_2.txt", goodPlain());
+    EXPECT_EQ(SaveFiles::read("load_2.txt").status, SlotRead::Status::Ok);
+    putSlot("load.txt", "{\"level\":");
+    putSlot("load.txt.bak", LoadFileUtil::convertMD5(goodPlain()));
+    EXPECT_EQ(SaveFiles::read("load.txt").status, SlotRead::Status::Restored);
+    EXPECT_EQ(told, (std::vector<std::string>{"load.txt ok", "load_2.txt ok", "load.txt ok"}));
+    engine->files().setAfterWrite(nullptr);
 }
 
 TEST_F(SaveFilesTest, ABrokenBackupDoesNotHelp) {

@@ -83,28 +83,28 @@ TEST(WriteQueue, WritesInOrderOffTheCallersThreadAndANewerJobReplacesAWaitingOne
     EXPECT_EQ(heard, (std::vector<std::string>{"a1:ok", "a2:ok", "a3:ok", "b1:disk full"}));
 }
 
-// Without a thread each job runs at once and its result is heard before submit returns; in both modes
-// the hook hears every job on the thread that ran it, and a job that throws fails with its message.
-TEST(WriteQueue, TheImmediateModeWritesAtOnceAndBothModesTellTheHook) {
+// Without a thread each job runs at once, on the caller's thread, and its result is heard before
+// submit returns; in both modes a job that throws fails with its message.
+TEST(WriteQueue, TheImmediateModeWritesAtOnce) {
     for (WriteQueue::Mode mode : {WriteQueue::Mode::Immediate, WriteQueue::Mode::Background}) {
         SCOPED_TRACE(mode == WriteQueue::Mode::Immediate ? "immediate" : "background");
         WriteQueue queue(mode);
-        std::mutex m;
-        std::vector<std::string> hooked;
-        queue.setAfterWrite([&](const std::string& key, const Result& r) {
-            std::lock_guard<std::mutex> g(m);
-            hooked.push_back(key + (r.ok ? " ok" : " " + r.error));
-        });
+        const std::thread::id caller = std::this_thread::get_id();
+        std::thread::id ranOn;
         std::vector<std::string> heard;
-        queue.submit("a", [] { return Result{}; }, [&](const Result& r) { heard.push_back(r.ok ? "ok" : r.error); });
+        queue.submit("a", [&] {
+            ranOn = std::this_thread::get_id();
+            return Result{};
+        }, [&](const Result& r) { heard.push_back(r.ok ? "ok" : r.error); });
         if (mode == WriteQueue::Mode::Immediate) {
             EXPECT_EQ(heard.size(), 1u);
+            EXPECT_EQ(ranOn, caller);
         }
         queue.submit("b", []() -> Result { throw std::runtime_error("no disk"); },
                      [&](const Result& r) { heard.push_back(r.ok ? "ok" : r.error); });
         queue.drain();
         EXPECT_EQ(heard, (std::vector<std::string>{"ok", "no disk"}));
-        EXPECT_EQ(hooked, (std::vector<std::string>{"a ok", "b no disk"}));
+        EXPECT_EQ(ranOn == caller, mode == WriteQueue::Mode::Immediate);
     }
 }
 
