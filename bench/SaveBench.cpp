@@ -6,6 +6,7 @@
 // once, fsync and all, as the frame paid before the writer thread: the time the frame no longer waits.
 #include "content/DataSaveController.h"
 #include "content/PlayerSelectController.h"
+#include "game/Game.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
 #include "state/BattleCache.h"
@@ -24,7 +25,7 @@ namespace {
 // A knight at level 24 in the dragon valley: five items worn, the package full, the skill tree
 // learned, most missions done.
 void lateGame() {
-    BattleCache::resetForTests();
+    resetGameState();
     PlayerSelectController::roleId = 1;
     BattleCache::level = 24;
     BattleCache::gold = 51234;
@@ -65,9 +66,11 @@ void run(benchmark::State& state, bool background) {
     Engine engine(config);
     lateGame();
     DataSaveController::loadFile = "load.txt";
+    // Counts the slot files the writer puts down (the step before each one lands).
     std::atomic<int64_t> written{0};
-    engine.files().setAfterWrite([&written](const std::filesystem::path&, bool ok) {
-        if (ok) ++written;
+    engine.files().setFaultHook([&written](FileSystem::FailAt step, const std::filesystem::path& target) {
+        if (step == FileSystem::FailAt::Rename && target.filename() == "load.txt") ++written;
+        return 0;
     });
     BattleCache::save();
     engine.files().writes().drain();
@@ -79,10 +82,8 @@ void run(benchmark::State& state, bool background) {
     }
     engine.files().writes().drain();
     state.counters["written"] = static_cast<double>(written.load());
-    engine.files().setAfterWrite(nullptr);
-    BattleCache::resetForTests();
-    DataSaveController::clear();
-    PlayerSelectController::clear();
+    engine.files().setFaultHook(nullptr);
+    resetGameState();
 }
 
 void BM_Save_frame_thread(benchmark::State& state) {

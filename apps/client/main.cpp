@@ -1,5 +1,6 @@
 // vardenhall-client: play Vardenhall in a window, with mouse, touch, keyboard or game controller.
 #include "ClientApp.h"
+#include "platform/BuildInfo.h"
 
 #include <CLI/CLI.hpp>
 
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
     CLI::App app{"Vardenhall in a window"};
     app.footer(kFooter);
-    app.set_version_flag("--version", "vardenhall-client 0.1.0");
+    app.set_version_flag("--version", std::string("vardenhall-client ") + vh::BuildInfo::version());
     vh::client::ClientOptions o;
     std::string size;
     app.add_option("--data-dir", o.dataDir, "Per-user data folder (save files)");

@@ -1,6 +1,6 @@
 #include "activities/IllustratedBook.h"
 
-#include "content/StringUtil.h"
+#include "platform/StringUtil.h"
 #include "state/BattleCache.h"
 
 #include <array>

@@ -3,10 +3,10 @@
 #include "ads/RewardedAdsScript.h"
 #include "content/Constant.h"
 #include "content/EnemyTextModuleCache.h"
-#include "content/StringUtil.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/StringUtil.h"
 #include "platform/Time.h"
 #include "state/BattleCache.h"
 

@@ -2,8 +2,8 @@
 
 #include "content/ContentSettings.h"
 #include "content/RecordsJson.h"
-#include "content/StringUtil.h"
 #include "content/TextCodec.h"
+#include "platform/StringUtil.h"
 
 #include <charconv>
 #include <set>

@@ -1,6 +1,7 @@
 #include "content/SaveFiles.h"
 
 #include "content/LoadFileUtil.h"
+#include "platform/Application.h"
 #include "platform/Debug.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
@@ -100,7 +101,10 @@ bool SaveFiles::submit(std::string_view fileName, std::string bytes, Done done, 
     auto report = [name, done = std::move(done)](const WriteQueue::Result& result) {
         for (const std::string& warning : result.warnings)
             Debug::logWarning(warning);
-        if (!result.ok) Debug::logError("could not save to \"" + name + "\": " + result.error);
+        if (!result.ok) {
+            Debug::logError("could not save to \"" + name + "\": " + result.error);
+            Application::saveFailed(result.error);
+        }
         if (done) done(result.ok, result.error);
     };
     files.writes().submit(name, std::move(write), std::move(report));

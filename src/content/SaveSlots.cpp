@@ -62,8 +62,8 @@ SaveSlots::Loaded SaveSlots::load(const fs::path& p) const {
         loaded.kind = Loaded::Kind::Read;
         loaded.bytes = std::move(*bytes);
         loaded.error.clear();
-    } else if (code == ENOENT) {
-        loaded.kind = Loaded::Kind::Missing;
+    } else if (code == ENOENT || code == ENOTDIR) {
+        loaded.kind = Loaded::Kind::Missing; // no such file, or no such folder to hold one
     } else if (code == EFBIG) {
         loaded.kind = Loaded::Kind::Read;
         loaded.tooLarge = true;
@@ -187,9 +187,7 @@ bool SaveSlots::write(std::string_view fileName, std::string_view bytes, std::st
     }
     const bool present = old.kind == Loaded::Kind::Read;
     if (present && !old.tooLarge && old.bytes == bytes) return true;
-    const bool ok = replace(p, old, bytes, error);
-    files_.wrote(p, ok);
-    return ok;
+    return replace(p, old, bytes, error);
 }
 
 bool SaveSlots::replace(const fs::path& p, const Loaded& old, std::string_view bytes, std::string* error) {

@@ -8,11 +8,11 @@
 #include "platform/Debug.h"
 #include "platform/Gui.h"
 #include "platform/SceneManager.h"
+#include "platform/StringUtil.h"
 #include "platform/Time.h"
 #include "state/BattleCache.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
@@ -77,17 +77,15 @@ const std::string* SceneTransportTrigger::gateNotice(int32_t to) {
 
 void SceneTransportTrigger::awake() {
     std::string_view name = gameObject().name();
-    std::string_view prefix = kNamePrefix;
-    if (!name.starts_with(prefix)) return;
-    std::string_view rest = name.substr(prefix.size());
-    int32_t to = 0;
-    auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), to);
-    if (error != std::errc() || end != rest.data() + rest.size()) {
+    std::optional<std::string_view> rest = StringUtil::afterPrefix(name, kNamePrefix);
+    if (!rest) return;
+    std::optional<int32_t> to = StringUtil::parseInt(*rest);
+    if (!to) {
         Debug::logWarning("portal " + std::string(name) + " names no chapter; it leads to " +
                           std::to_string(sceneTo));
         return;
     }
-    sceneTo = to;
+    sceneTo = *to;
 }
 
 void SceneTransportTrigger::update() {

@@ -1,9 +1,9 @@
 #include "effects/AutoAttackEnemyTrick.h"
 
 #include "content/PlayerSelectController.h"
-#include "content/StringUtil.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
+#include "platform/StringUtil.h"
 #include "platform/Time.h"
 #include "state/BattleCache.h"
 #include "state/BuffCheck.h"

@@ -7,6 +7,8 @@
 #include "platform/Time.h"
 #include "state/BuffCheck.h"
 
+#include <algorithm>
+
 namespace vh {
 
 void AutoAttackTrick::update() {
@@ -16,9 +18,16 @@ void AutoAttackTrick::update() {
     Object::destroy(&gameObject());
 }
 
+void AutoAttackTrick::fixedUpdate() {
+    metThisStep_.clear();
+}
+
 void AutoAttackTrick::onTriggerStay(Collider& other) {
     GameObject& enemy = other.gameObject();
     if (!EnemyNameUtil::isEnemy(enemy.name())) return;
+    // Living enemies' names are unique (they end in the enemy's id).
+    if (std::find(metThisStep_.begin(), metThisStep_.end(), enemy.name()) != metThisStep_.end()) return;
+    metThisStep_.push_back(enemy.name());
     // The cooldown runs down only while an enemy touches the illusion.
     if (autoAttackCD > 0) {
         autoAttackCD -= Time::deltaTime();

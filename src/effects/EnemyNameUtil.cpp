@@ -1,6 +1,6 @@
 #include "effects/EnemyNameUtil.h"
 
-#include "content/StringUtil.h"
+#include "platform/StringUtil.h"
 
 namespace vh {
 

@@ -20,8 +20,9 @@ void FallingBallExplosion::update() {
     transform().setPosition(transform().position() + Vec3::down * kFallSpeed * Time::deltaTime());
 }
 
-void FallingBallExplosion::onParticleCollision(GameObject&) {
+void FallingBallExplosion::onParticleCollision(GameObject& other) {
     if (isTouched) return;
+    if (Transform* carrier = fromTr.get(); carrier && other.transform().isChildOf(*carrier)) return;
     isTouched = true;
     explode();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The falling ball: it drops straight down and explodes on the first thing it meets; landing on the
-// hero or the guard stuns it for 2 s and does magic damage to the player's record.
+// hero or the guard stuns it for 2 s and does magic damage to the player's record. It passes through
+// its carrier: eight units wide, it would otherwise meet the body of a carrier standing by the hero.
 #include "platform/GameObject.h"
 
 namespace vh {
@@ -13,6 +14,7 @@ public:
 
     bool isTouched = false;
     int32_t enemyId = 0;
+    Ref<Transform> fromTr; // the carrier that dropped it
 
     void update() override;
     void onParticleCollision(GameObject& other) override;

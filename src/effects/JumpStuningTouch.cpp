@@ -1,7 +1,7 @@
 #include "effects/JumpStuningTouch.h"
 
-#include "content/StringUtil.h"
 #include "platform/Collider.h"
+#include "platform/StringUtil.h"
 #include "platform/Time.h"
 #include "state/BattleCache.h"
 #include "state/Stuning.h"

@@ -1,7 +1,7 @@
 #include "effects/PosionPoolTouch.h"
 
-#include "content/StringUtil.h"
 #include "platform/Collider.h"
+#include "platform/StringUtil.h"
 #include "state/DeBuffCheck.h"
 #include "state/Poison.h"
 

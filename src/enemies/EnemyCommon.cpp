@@ -12,6 +12,7 @@
 #include "platform/Debug.h"
 #include "platform/Gui.h"
 #include "platform/MeshCollider.h"
+#include "platform/StringUtil.h"
 #include "state/AddMagicalDamage.h"
 #include "state/AddPhysicalDamage.h"
 #include "state/BattleCache.h"
@@ -23,7 +24,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace vh {
@@ -52,10 +52,6 @@ Animator* heroAnimator(Transform* hero) {
     return hero ? hero->gameObject().getComponent<Animator>() : nullptr;
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
 } // namespace
 
 bool EnemyCommon::playing(const AnimatorStateInfo& state, const std::string& name) {
@@ -71,12 +67,13 @@ bool EnemyCommon::attacking(const AnimatorStateInfo& state) {
 }
 
 bool EnemyCommon::parseId(std::string_view text, int32_t& id) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+    std::optional<int32_t> parsed = StringUtil::parseInt(text);
+    if (parsed) id = *parsed;
+    return parsed.has_value();
 }
 
 bool EnemyCommon::hitColliderId(std::string_view name, int32_t& id) {
-    if (!startsWith(name, kHeadCollider) && !startsWith(name, kBodyCollider)) return false;
+    if (!name.starts_with(kHeadCollider) && !name.starts_with(kBodyCollider)) return false;
     return parseId(name.substr(kHeadCollider.size()), id);
 }
 
@@ -85,7 +82,7 @@ float EnemyCommon::reachFromHitColliders(const GameObject& self, float boxFactor
     const Transform* hero = PlayerSelectController::player.get();
     const Vector3 heroAt = hero ? hero->position() : self.transform().position();
     auto isHitPart = [](const GameObject& go) {
-        return startsWith(go.name(), "HeadCollider") || startsWith(go.name(), "BodyCollider");
+        return go.name().starts_with("HeadCollider") || go.name().starts_with("BodyCollider");
     };
     // Strictly nearer replaces, so the first of equals wins.
     const BoxCollider* nearestBox = nullptr;
@@ -216,7 +213,7 @@ void EnemyCommon::takeContactHit(const HitTarget& t, GameObject& other) {
     const std::string& name = other.name();
 
     // The guard's hit colliders and its flying sword carry the guard's id.
-    if (startsWith(name, kHeadCollider) || startsWith(name, kBodyCollider)) {
+    if (name.starts_with(kHeadCollider) || name.starts_with(kBodyCollider)) {
         int32_t guardId = 0;
         if (!hitColliderId(name, guardId)) return;
         const HeroBaseVO* guard = BattleCache::guardDic.find(guardId);
@@ -236,7 +233,7 @@ void EnemyCommon::takeContactHit(const HitTarget& t, GameObject& other) {
     Animator* heroAni = heroAnimator(hero);
     const bool swing = heroAni && playing(heroAni->getCurrentAnimatorStateInfo(0), kHeroAttack);
     const bool sword = swing && name == kSword;
-    if (sword || startsWith(name, kArrow)) {
+    if (sword || name.starts_with(kArrow)) {
         if (t.stepsBack) BuffCheck::stepBackCheck(&self.transform(), t.stepBackTarget);
         if (DeBuffCheck::physicalDamageCheck(1, &self)) return;
         // A loosed arrow locks longer than the flying swords, which pass through and hit again.
@@ -253,7 +250,7 @@ void EnemyCommon::takeContactHit(const HitTarget& t, GameObject& other) {
 void EnemyCommon::takeSpellHit(const HitTarget& t, GameObject& other) {
     if (storyPlaying() || !t.self) return;
     const std::string& name = other.name();
-    if (!startsWith(name, kPlayerMagic)) return;
+    if (!name.starts_with(kPlayerMagic)) return;
     GameObject& self = *t.self;
     if (t.stepsBack) BuffCheck::stepBackCheck(&self.transform(), t.stepBackTarget);
     if (!markMagical(self, name)) return;
@@ -264,11 +261,10 @@ void EnemyCommon::takeSpellHit(const HitTarget& t, GameObject& other) {
     size_t second = rest.find('_', first + 1);
     if (second == std::string_view::npos) return;
     std::string_view factorText = rest.substr(first + 1, second - first - 1);
-    float factor = 0;
-    auto [end, ec] = std::from_chars(factorText.data(), factorText.data() + factorText.size(), factor);
     // A factor that is not a number deals nothing rather than a guess.
-    if (ec != std::errc() || end != factorText.data() + factorText.size()) return;
-    BuffCheck::magicAttackBuffCheck(PlayerSelectController::player.get(), &self, t.enemyId, factor);
+    std::optional<float> factor = StringUtil::parseFloat(factorText);
+    if (!factor) return;
+    BuffCheck::magicAttackBuffCheck(PlayerSelectController::player.get(), &self, t.enemyId, *factor);
 }
 
 void EnemyCommon::missingRecord(GameObject& self, const char* kind, int32_t id) {

@@ -2,8 +2,8 @@
 
 #include "content/PlayerSelectController.h"
 #include "platform/Console.h"
+#include "platform/StringUtil.h"
 
-#include <charconv>
 #include <cmath>
 #include <fmt/format.h>
 #include <string>
@@ -29,8 +29,10 @@ std::vector<std::string_view> words(std::string_view text) {
 }
 
 bool finiteNumber(std::string_view text, float& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+    std::optional<float> value = StringUtil::parseFloat(text);
+    if (!value || !std::isfinite(*value)) return false;
+    out = *value;
+    return true;
 }
 
 // teleport X Z: the hero to (X, 0.2, Z) on the walking plane, facing as before.

@@ -3,17 +3,17 @@
 #include "content/Constant.h"
 #include "content/EnemyTextModuleCache.h"
 #include "content/PlayerSelectController.h"
-#include "content/StringUtil.h"
 #include "platform/Debug.h"
+#include "platform/StringUtil.h"
+#include "player/SkillUpdate.h"
 #include "state/AddPhysicalOffenseTimesDamage.h"
 #include "state/AddPoisonAttack.h"
 #include "state/AddPureAttack.h"
 #include "state/AddReduceArmorAttack.h"
 #include "state/AddReduceSpeedPhyCDAttack.h"
 #include "state/AddStuningAttack.h"
-#include "state/StealHealth.h"
-#include "player/SkillUpdate.h"
 #include "state/BattleCache.h"
+#include "state/StealHealth.h"
 
 #include <algorithm>
 #include <cmath>

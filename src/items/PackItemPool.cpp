@@ -3,6 +3,7 @@
 #include "content/EnemyTextModuleCache.h"
 #include "items/StarDisplayUtil.h"
 #include "platform/Button.h"
+#include "platform/StaticReset.h"
 #include "platform/Text.h"
 #include "state/BattleCache.h"
 
@@ -14,15 +15,12 @@ namespace vh {
 std::vector<Ref<Image>> PackItemPool::lotList;
 std::array<Ref<Image>, 5> PackItemPool::itemHeroList;
 std::vector<Ref<Image>> PackItemPool::pageList;
+VH_RESET_STATICS(PackItemPool::lotList, PackItemPool::itemHeroList, PackItemPool::pageList);
 
 namespace {
 
 constexpr std::array<std::string_view, 5> kSlotNames = {"HelmetValue", "Weapon1Value", "Weapon2Value",
                                                         "ArmorValue", "AmuletValue"};
-
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
 
 const Sprite* sprite(const std::string& path) {
     return EnemyTextModuleCache::getCommonSpriteByPath(path);
@@ -30,7 +28,7 @@ const Sprite* sprite(const std::string& path) {
 
 Text* levelText(GameObject& cell) {
     for (Transform* child : cell.transform().children())
-        if (startsWith(child->gameObject().name(), "num"))
+        if (child->gameObject().name().starts_with("num"))
             if (auto* text = child->gameObject().getComponent<Text>()) return text;
     return nullptr;
 }
@@ -92,8 +90,8 @@ void PackItemPool::init(GameObject& screen) {
     std::vector<Image*> lots;
     for (Image* image : screen.getComponentsInChildren<Image>(true)) {
         const std::string& name = image->gameObject().name();
-        if (startsWith(name, "lot")) lots.push_back(image);
-        if (startsWith(name, "Page")) pageList.emplace_back(image);
+        if (name.starts_with("lot")) lots.push_back(image);
+        if (name.starts_with("Page")) pageList.emplace_back(image);
         for (size_t slot = 0; slot < kSlotNames.size(); ++slot)
             if (name == kSlotNames[slot]) itemHeroList[slot] = image;
     }
@@ -189,12 +187,6 @@ int32_t PackItemPool::packageIndexOf(int32_t uid) {
 std::string PackItemPool::buttonName(const LoadItemVO& item, int32_t packageIndex) {
     return "Equip_" + std::to_string(item.itemId) + "_" + std::to_string(item.itemlv) + "_" +
            std::to_string(item.uid) + "_" + std::to_string(packageIndex);
-}
-
-void PackItemPool::resetForTests() {
-    lotList.clear();
-    pageList.clear();
-    itemHeroList = {};
 }
 
 } // namespace vh

@@ -5,7 +5,6 @@
 #include "content/Constant.h"
 #include "content/EnemyTextModuleCache.h"
 #include "content/LoadSceneUtil.h"
-#include "content/StringUtil.h"
 #include "items/ItemTransformUtil.h"
 #include "items/PackItemPool.h"
 #include "items/PackageUtil.h"
@@ -13,6 +12,7 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
+#include "platform/StringUtil.h"
 #include "platform/Toggle.h"
 #include "state/BattleCache.h"
 

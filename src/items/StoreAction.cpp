@@ -4,7 +4,6 @@
 #include "content/Constant.h"
 #include "content/EnemyTextModuleCache.h"
 #include "content/LoadSceneUtil.h"
-#include "content/StringUtil.h"
 #include "items/ExhibitionPlayerScript.h"
 #include "items/ItemTransformUtil.h"
 #include "items/PackItemPool.h"
@@ -12,6 +11,7 @@
 #include "items/StarDisplayUtil.h"
 #include "platform/Input.h"
 #include "platform/SceneManager.h"
+#include "platform/StringUtil.h"
 #include "state/BattleCache.h"
 
 namespace vh {

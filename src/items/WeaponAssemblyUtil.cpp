@@ -17,10 +17,6 @@ constexpr int32_t kWizard = 2;
 constexpr int32_t kStalker = 3;
 constexpr std::string_view kStalkerSword = "Stalker_Sword_";
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 // The holder's own model: the first mesh below it, switched off ones included.
 MeshRenderer* firstMesh(GameObject* holder) {
     return holder ? holder->getComponentInChildren<MeshRenderer>(true) : nullptr;
@@ -39,7 +35,7 @@ void show(MeshRenderer* mesh, bool on) {
 // The Wizard's skill 1 gift 3 brings its own shield model.
 bool wizardGiftShield() {
     const std::string* entry = BattleCache::skillLv.find(1);
-    return entry && startsWith(*entry, "3:");
+    return entry && entry->starts_with("3:");
 }
 
 } // namespace
@@ -57,7 +53,7 @@ GameObject* WeaponAssemblyUtil::moduleFormat(GameObject* itemObject, int32_t ite
     Vector3 offset = positionOffset == kTemplateOffset ? t.position() : positionOffset;
     t.setPosition(holder.position() + offset);
 
-    if (PlayerSelectController::roleId == kStalker && startsWith(itemObject->name(), kStalkerSword)) {
+    if (PlayerSelectController::roleId == kStalker && itemObject->name().starts_with(kStalkerSword)) {
         copy->setName(itemObject->name());
         t.setRotation(Quat::euler(rotationOffset));
         t.setLocalScale(tmpl->transform().localScale() * 0.6f);
@@ -82,7 +78,7 @@ void WeaponAssemblyUtil::assemble(GameObject* swordObject, GameObject* sheildObj
                 // Snapshot: each copy joins the holder under the name of the charge it replaces.
                 std::vector<Ref<GameObject>> charges;
                 for (Transform* child : swordObject->transform().children())
-                    if (startsWith(child->gameObject().name(), kStalkerSword))
+                    if (child->gameObject().name().starts_with(kStalkerSword))
                         charges.emplace_back(&child->gameObject());
                 for (const Ref<GameObject>& charge : charges) {
                     if (!charge) continue;

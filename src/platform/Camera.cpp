@@ -24,7 +24,7 @@ Vector3 Camera::worldToScreenPoint(Vector3 world) const {
     const Transform& t = transform();
     Vector3 local = glm::inverse(t.rotation()) * (world - t.position());
     float w = static_cast<float>(pixelWidth()), h = static_cast<float>(pixelHeight());
-    float tanHalf = std::tan(fieldOfView * 0.5f * 0.017453292519943295f);
+    float tanHalf = Trig::tan(fieldOfView * 0.5f * 0.017453292519943295f);
     float aspect = w / h;
     float depth = local.z;
     if (std::fabs(depth) < 1e-6f) depth = depth < 0 ? -1e-6f : 1e-6f;
@@ -35,7 +35,7 @@ Vector3 Camera::worldToScreenPoint(Vector3 world) const {
 
 Vector3 Camera::screenToWorldPoint(Vector3 screen) const {
     float w = static_cast<float>(pixelWidth()), h = static_cast<float>(pixelHeight());
-    float tanHalf = std::tan(fieldOfView * 0.5f * 0.017453292519943295f);
+    float tanHalf = Trig::tan(fieldOfView * 0.5f * 0.017453292519943295f);
     float aspect = w / h;
     float ndcX = screen.x / w * 2 - 1, ndcY = screen.y / h * 2 - 1;
     Vector3 local{ndcX * screen.z * tanHalf * aspect, ndcY * screen.z * tanHalf, screen.z};

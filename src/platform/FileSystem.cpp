@@ -1,5 +1,7 @@
 #include "platform/FileSystem.h"
 
+#include "platform/DataPersistence.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -210,6 +212,7 @@ bool FileSystem::replaceAtomic(const fs::path& path, const Injected& injected,
     int saved = errno;
     ::close(dfd);
     if (!flushed) return fail(error, "replaced " + path.string() + " but cannot flush its folder", saved);
+    persistDataFolder();
     return true;
 }
 

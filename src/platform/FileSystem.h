@@ -68,15 +68,7 @@ public:
 
     // Writes handed off the frame thread (see WriteQueue).
     WriteQueue& writes() { return writes_; }
-    // Called after each whole replacement of a file with its side copies (a slot write: the slot, its
-    // backup, its damaged copy), on the thread that wrote, with the file's path and whether it was
-    // written; in every write mode. The browser build syncs its storage there. Set it while no write
-    // is under way.
-    using AfterWrite = std::function<void(const std::filesystem::path& target, bool ok)>;
-    void setAfterWrite(AfterWrite hook) { afterWrite_ = std::move(hook); }
-    void wrote(const std::filesystem::path& target, bool ok) const {
-        if (afterWrite_) afterWrite_(target, ok);
-    }
+
     // Held by each whole replacement of a file with its side copies, so two never interleave.
     std::unique_lock<std::mutex> exclusiveWrites() { return std::unique_lock<std::mutex>(replaceMutex_); }
 
@@ -103,7 +95,6 @@ private:
     std::filesystem::path dataDir_;
     FailAt failNext_ = FailAt::None;
     FaultHook faultHook_;
-    AfterWrite afterWrite_;
     std::mutex replaceMutex_;
     mutable std::mutex lockMutex_;
     int lockFd_ = -1;

@@ -1,6 +1,7 @@
 #include "platform/Handlers.h"
 
 #include "platform/Engine.h"
+#include "platform/StringUtil.h"
 
 #include <map>
 
@@ -57,13 +58,7 @@ template <> int Handlers::argAs<int>(const HandlerArg& a) {
     if (auto* i = std::get_if<int>(&a)) return *i;
     if (auto* f = std::get_if<float>(&a)) return static_cast<int>(*f);
     if (auto* b = std::get_if<bool>(&a)) return *b ? 1 : 0;
-    if (auto* s = std::get_if<std::string>(&a)) {
-        try {
-            return std::stoi(*s);
-        } catch (...) {
-            return 0;
-        }
-    }
+    if (auto* s = std::get_if<std::string>(&a)) return StringUtil::parseInt(*s).value_or(0);
     return 0;
 }
 template <> float Handlers::argAs<float>(const HandlerArg& a) {

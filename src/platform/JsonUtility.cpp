@@ -1,6 +1,7 @@
 #include "platform/JsonUtility.h"
 
-#include <charconv>
+#include "platform/FloatChars.h"
+
 #include <cstdlib>
 
 namespace vh {
@@ -8,7 +9,7 @@ namespace vh {
 double shortestDouble(float f) {
     if (!std::isfinite(f)) return 0.0;
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, f);
+    auto res = floatToChars(buf, buf + sizeof buf, f);
     *res.ptr = '\0';
     return std::strtod(buf, nullptr);
 }

@@ -44,7 +44,9 @@ namespace Quat {
 Quaternion angleAxis(float degrees, Vector3 axis) {
     Vector3 n = Vec3::normalized(axis);
     if (n == Vec3::zero) return identity;
-    return glm::angleAxis(degrees * kDeg2Rad, n);
+    // glm::angleAxis, with its half-angle sine and cosine through Trig.
+    const float half = degrees * kDeg2Rad * 0.5f;
+    return Quaternion(Trig::cos(half), n * Trig::sin(half));
 }
 
 Quaternion euler(Vector3 d) {
@@ -60,19 +62,19 @@ Vector3 eulerAngles(const Quaternion& qIn) {
     float sx = std::clamp(-m12, -1.0f, 1.0f);
     float ex, ey, ez;
     if (std::fabs(sx) < 0.9999995f) {
-        ex = std::asin(sx);
+        ex = Trig::asin(sx);
         float m02 = 2 * (x * z + w * y);
         float m22 = 1 - 2 * (x * x + y * y);
         float m10 = 2 * (x * y + w * z);
         float m11 = 1 - 2 * (x * x + z * z);
-        ey = std::atan2(m02, m22);
-        ez = std::atan2(m10, m11);
+        ey = Trig::atan2(m02, m22);
+        ez = Trig::atan2(m10, m11);
     } else {
         // Gimbal lock: roll folds into yaw.
         ex = sx > 0 ? 1.5707963267948966f : -1.5707963267948966f;
         float m20 = 2 * (x * z - w * y);
         float m00 = 1 - 2 * (y * y + z * z);
-        ey = std::atan2(-m20, m00);
+        ey = Trig::atan2(-m20, m00);
         ez = 0;
     }
     return {normalizeAngle(ex * kRad2Deg), normalizeAngle(ey * kRad2Deg), normalizeAngle(ez * kRad2Deg)};
@@ -95,7 +97,7 @@ Quaternion lookRotation(Vector3 forward, Vector3 up) {
 
 float angle(const Quaternion& a, const Quaternion& b) {
     float d = std::min(std::fabs(glm::dot(a, b)), 1.0f);
-    return d > 0.999999f ? 0.0f : std::acos(d) * 2.0f * kRad2Deg;
+    return d > 0.999999f ? 0.0f : Trig::acos(d) * 2.0f * kRad2Deg;
 }
 
 bool approximately(const Quaternion& a, const Quaternion& b) { return glm::dot(a, b) > 0.999999f; }

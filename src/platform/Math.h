@@ -57,6 +57,22 @@ bool approximately(const Quaternion& a, const Quaternion& b);
 inline Quaternion fromXYZW(float x, float y, float z, float w) { return Quaternion{w, x, y, z}; }
 } // namespace Quat
 
+// Single-precision trigonometry of the simulation. Every float sine, cosine, tangent and inverse of
+// the game goes through these: each computes in double and rounds once to float, so the C libraries
+// of every platform (glibc, the browser build's libc) give the same bits, where their own float
+// versions differ in the last place. Angles in radians, as in <cmath>.
+namespace Trig {
+inline float sin(float x) { return static_cast<float>(std::sin(static_cast<double>(x))); }
+inline float cos(float x) { return static_cast<float>(std::cos(static_cast<double>(x))); }
+inline float tan(float x) { return static_cast<float>(std::tan(static_cast<double>(x))); }
+inline float asin(float x) { return static_cast<float>(std::asin(static_cast<double>(x))); }
+inline float acos(float x) { return static_cast<float>(std::acos(static_cast<double>(x))); }
+inline float atan(float x) { return static_cast<float>(std::atan(static_cast<double>(x))); }
+inline float atan2(float y, float x) {
+    return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
+}
+} // namespace Trig
+
 // Normalises an angle in degrees to [0, 360).
 float normalizeAngle(float degrees);
 

@@ -4,6 +4,7 @@
 #include "platform/Collider.h"
 #include "platform/Joystick.h"
 #include "platform/Rigidbody.h"
+#include "platform/StringUtil.h"
 #include "platform/Time.h"
 #include "player/PlayerMoveController.h"
 #include "state/AddMagicalDamage.h"
@@ -14,7 +15,6 @@
 #include "state/DisplayHitted.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fmt/format.h>
 #include <optional>
@@ -35,13 +35,9 @@ constexpr SpellKind kEnemySpells[] = {
 };
 
 constexpr std::string_view kPlotWall = "PlotInvisibleWall_";
-
-std::optional<int32_t> parseId(std::string_view text) {
-    int32_t id = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return id;
-}
+// An enemy's hit colliders: the prefix, then the enemy's id.
+constexpr std::string_view kHeadCollider = "HeadCollider_";
+constexpr std::string_view kBodyCollider = "BodyCollider_";
 
 bool storyPlaying() {
     return CameraFollow::plotNum != -1;
@@ -69,7 +65,7 @@ void HeroMoveUtil::step(Transform& hero, Rigidbody* body, Vector2 v, float speed
     float yaw = 0;
     if (length >= 1e-15f) {
         float cosine = std::clamp(v.y / length, -1.0f, 1.0f);
-        yaw = (v.x >= 0 ? 1.0f : -1.0f) * std::acos(cosine) * 180.0f / 3.14159265358979f;
+        yaw = (v.x >= 0 ? 1.0f : -1.0f) * Trig::acos(cosine) * 180.0f / 3.14159265358979f;
     }
     hero.setRotation(Quat::euler(0, yaw, 0));
 }
@@ -77,8 +73,9 @@ void HeroMoveUtil::step(Transform& hero, Rigidbody* body, Vector2 v, float speed
 void HeroMoveUtil::enemyContact(GameObject& hero, Collider& other, float& hitedStunnedTime) {
     if (storyPlaying()) return;
     const std::string& name = other.gameObject().name();
-    if (!name.starts_with("HeadCollider_") && !name.starts_with("BodyCollider_")) return;
-    std::optional<int32_t> parsed = parseId(std::string_view(name).substr(13));
+    std::optional<std::string_view> idText = StringUtil::afterPrefix(name, kHeadCollider);
+    if (!idText) idText = StringUtil::afterPrefix(name, kBodyCollider);
+    std::optional<int32_t> parsed = idText ? StringUtil::parseInt(*idText) : std::nullopt;
     if (!parsed) return;
     const int32_t id = *parsed;
     if (!BattleCache::existEnemies(id) || !BattleCache::existAnimator(id)) return;
@@ -108,8 +105,9 @@ void HeroMoveUtil::enemySpell(GameObject& hero, GameObject& spell) {
     if (storyPlaying() || BuffCheck::protectSheildCheck(&hero.transform())) return;
     const std::string& name = spell.name();
     for (const SpellKind& kind : kEnemySpells) {
-        if (!name.starts_with(kind.prefix)) continue;
-        std::optional<int32_t> id = parseId(std::string_view(name).substr(kind.prefix.size()));
+        std::optional<std::string_view> idText = StringUtil::afterPrefix(name, kind.prefix);
+        if (!idText) continue;
+        std::optional<int32_t> id = StringUtil::parseInt(*idText);
         if (!id || !unMagicalDamageDeBuff(hero, name)) continue;
         BattleCache::magicalHurt(*id, 1, kind.factor, 1);
         return;

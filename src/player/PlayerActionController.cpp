@@ -1,13 +1,13 @@
 #include "player/PlayerActionController.h"
 
 #include "ads/RewardedAdsScript.h"
+#include "activities/BuyBackAction.h"
 #include "content/Constant.h"
 #include "content/EnemyTextModuleCache.h"
 #include "content/MapController.h"
 #include "content/MissionController.h"
 #include "content/PlayerSelectController.h"
 #include "content/SaveFiles.h"
-#include "content/StringUtil.h"
 #include "effects/AutoAttackTrick.h"
 #include "effects/CommonParticleUtil.h"
 #include "effects/DragonKnight.h"
@@ -21,6 +21,7 @@
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/SkinnedMeshRenderer.h"
+#include "platform/StringUtil.h"
 #include "platform/Time.h"
 #include "player/DragonKnightMoveController.h"
 #include "player/PlayerMoveController.h"
@@ -37,6 +38,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -48,6 +51,8 @@ namespace {
 
 constexpr int32_t kWizard = 2;
 constexpr int32_t kStalker = 3;
+// The mission panel's lines are named "mission_" + mission key.
+constexpr std::string_view kMissionLinePrefix = "mission_";
 constexpr int32_t kDragonRecord = 2;
 
 constexpr const char* kAttackState = "arthur_attack_01";
@@ -103,21 +108,6 @@ void addStealHealth(Transform* hero, float rate, float seconds) {
 
 void addOffenseTimes(Transform* hero, float rate, float times, float seconds) {
     addBuff<AddPhysicalOffenseTimesDamage>(hero, rate, seconds)->add_physical_offense_times = times;
-}
-
-GameObject* findDescendant(GameObject& root, std::string_view name) {
-    GameObject* found = nullptr;
-    std::function<bool(GameObject&)> walk = [&](GameObject& go) {
-        if (go.name() == name) {
-            found = &go;
-            return true;
-        }
-        for (Transform* child : go.transform().children())
-            if (walk(child->gameObject())) return true;
-        return false;
-    };
-    walk(root);
-    return found;
 }
 
 bool shown(const Ref<GameObject>& go) {
@@ -247,9 +237,10 @@ void PlayerActionController::start() {
     if (GameObject* panel = missionObject.get()) {
         // The panel starts hidden; its own lines are the ones switched on.
         for (Text* line : panel->getComponentsInChildren<Text>(true)) {
-            const std::string& name = line->gameObject().name();
-            if (!line->gameObject().activeSelf() || name.rfind("mission_", 0) != 0) continue;
-            std::string key = name.substr(8);
+            std::optional<std::string_view> missionKey =
+                StringUtil::afterPrefix(line->gameObject().name(), kMissionLinePrefix);
+            if (!line->gameObject().activeSelf() || !missionKey) continue;
+            std::string key(*missionKey);
             if (const std::string* text = missionText(key)) line->text = *text;
             missionDetailObjectList.set(key, line);
         }
@@ -259,6 +250,7 @@ void PlayerActionController::start() {
     if (!BattleCache::redPoint_package) BattleCache::redPoint_package = redPoint_package;
     if (!BattleCache::redPoint_skill) BattleCache::redPoint_skill = redPoint_skill;
     if (!BattleCache::redPoint_mission) BattleCache::redPoint_mission = redPoint_mission;
+    if (BattleCache::missionDotLit) setShown(redPoint_mission, true);
     setShown(redPoint_skill, BattleCache::availableSkillPoints >= 1);
 
     drawBars();
@@ -290,10 +282,13 @@ void PlayerActionController::update() {
                                static_cast<float>(p.limitMP));
     }
 
+    // The overshoot past each second carries into the next one: frame times rarely add up to whole
+    // seconds (sixty frames of 1/60 s in single precision fall short of one), and a restart at exactly
+    // 1 would run the clock a frame slow every second.
     wordTimerCD -= dt;
     if (wordTimerCD <= 0) {
         if (p.phsicalAttackMagicRecovery > 0) BattleCache::magicRecovery(1, p.phsicalAttackMagicRecovery);
-        wordTimerCD = 1;
+        wordTimerCD += 1;
         BattleCache::wordTimer += 1;
     }
 
@@ -329,15 +324,18 @@ void PlayerActionController::update() {
     tickCooldown(crushColddown, kCrushLimit, crushMoveCD.get(), crushMoveCDNum.get());
 
     if (recoveryTime >= 0) {
+        // One heal each time the time left passes a whole second (9, 8, ..., 0): ten in the skill's ten
+        // seconds, one a second from a second after the cast, the last on the frame the time runs out.
+        // Counting on the one clock keeps the tenth heal inside the window at any frame rate, where a
+        // separate interval restarted at 1 lost a frame a second and the tenth heal with it.
+        const float before = recoveryTime;
         recoveryTime -= dt;
-        recoveryIntervalTime -= dt;
-        if (recoveryIntervalTime <= 0) {
-            recoveryIntervalTime = 1;
-            if (p.valueHP > 0) {
-                Transform* h = hero();
-                BattleCache::healthRecovery(h ? &h->gameObject() : nullptr, 1,
-                                            BattleCache::isInFight ? recoveryInBattle : recoveryOutBattle);
-            }
+        const int due = static_cast<int>(std::ceil(before)) - std::max(static_cast<int>(std::ceil(recoveryTime)), 0);
+        recoveryIntervalTime = recoveryTime - (std::ceil(recoveryTime) - 1);
+        for (int i = 0; i < due && p.valueHP > 0; ++i) {
+            Transform* h = hero();
+            BattleCache::healthRecovery(h ? &h->gameObject() : nullptr, 1,
+                                        BattleCache::isInFight ? recoveryInBattle : recoveryOutBattle);
         }
     } else if (recoveryTime != -1) {
         recoveryInBattle = 0;
@@ -554,6 +552,11 @@ void PlayerActionController::getAurthorShadow(int32_t giftLv) {
     shadow->transform().setPosition({at.x, 0.2f, at.z});
     // The illusion can neither be hit nor pushed, and shows as a bare silhouette.
     if (auto* own = shadow->getComponent<BoxCollider>()) own->setEnabled(false);
+    // The copy's sword and shield carry the names of the hero's blows, which enemies take as his hits
+    // whenever he swings, and their contacts would reach the illusion too: it strikes with its own
+    // box alone.
+    for (Collider* weapon : shadow->getComponentsInChildren<Collider>(true))
+        if (&weapon->gameObject() != shadow) weapon->setEnabled(false);
     std::vector<SkinnedMeshRenderer*> meshes = shadow->getComponentsInChildren<SkinnedMeshRenderer>(true);
     if (!meshes.empty()) meshes.front()->material.setTexture("_MainTex", nullptr);
     auto* box = shadow->addComponent<BoxCollider>();
@@ -658,9 +661,8 @@ void PlayerActionController::knightTransformDragon(int32_t skillLv) {
         move->buyBack = buyBack;
         move->buyBackCountdown = buyBackCountdown;
         sword = dragon;
-        GameObject* bubble = findDescendant(*dragon, "ProtectSheild");
-        protectSheild = bubble;
-        if (!bubble) protectSheild.reset();
+        Transform* bubble = dragon->transform().findDeep("ProtectSheild");
+        protectSheild = bubble ? &bubble->gameObject() : nullptr;
     }
     restoreStoredPose(dragon->transform());
     animator = dragon->getComponent<Animator>();
@@ -692,8 +694,14 @@ void PlayerActionController::restoreStoredPose(Transform& h) {
     BattleCache::playerPosition = {0, 0, BattleCache::kNoStoredPosition};
 }
 
+// The revive panel is modal: while it shows, the menu bar does nothing. A trip to another scene would
+// reload the chapter and restart the death countdown, and a fallen hero has no use for the rest.
+bool PlayerActionController::menuLocked() {
+    return BuyBackAction::panelShown();
+}
+
 void PlayerActionController::menuScene(const Ref<GameObject>& button, const char* scene) {
-    if (!shown(button)) return;
+    if (menuLocked() || !shown(button)) return;
     storePlayerPose();
     SceneManager::loadScene(scene);
 }
@@ -711,7 +719,7 @@ void PlayerActionController::storeClick() {
 }
 
 void PlayerActionController::mapOpenClick() {
-    if (!mapObject || mapObject->activeSelf()) return;
+    if (menuLocked() || !mapObject || mapObject->activeSelf()) return;
     drawMap();
     mapObject->setActive(true);
     miniMapBtnTextSwitch();
@@ -722,7 +730,7 @@ void PlayerActionController::mapCloseClick() {
 }
 
 void PlayerActionController::miniMapClick() {
-    if (!miniMapObject) return;
+    if (menuLocked() || !miniMapObject) return;
     if (!miniMapObject->activeSelf()) {
         drawMiniMap();
         miniMapObject->setActive(true);
@@ -744,12 +752,13 @@ void PlayerActionController::miniMapBtnTextSwitch() {
 }
 
 void PlayerActionController::missionOpenClick() {
-    if (!missionObject) return;
+    if (menuLocked() || !missionObject) return;
     if (missionObject->activeSelf()) {
         missionObject->setActive(false);
         return;
     }
     setShown(redPoint_mission, false);
+    BattleCache::missionDotLit = false;
     MissionController::checkMission(missionDetailObjectList);
     missionObject->setActive(true);
 }
@@ -759,7 +768,7 @@ void PlayerActionController::missionCloseClick() {
 }
 
 void PlayerActionController::exitClick() {
-    if (exitConfirmObject) exitConfirmObject->setActive(!exitConfirmObject->activeSelf());
+    if (!menuLocked() && exitConfirmObject) exitConfirmObject->setActive(!exitConfirmObject->activeSelf());
 }
 
 void PlayerActionController::exitConfirmClick() {
@@ -779,7 +788,7 @@ const std::string PlayerActionController::kSaveFailedText = "Could not save: ";
 
 void PlayerActionController::saveClick() {
     Text* notice = save_notice.get();
-    if (!notice || notice->gameObject().activeSelf()) return;
+    if (menuLocked() || !notice || notice->gameObject().activeSelf()) return;
     notice->text = kSavingText;
     notice->gameObject().setActive(true);
     savePending_ = true;

@@ -47,7 +47,7 @@ public:
     Ref<Image> playerAvatar;
     Ref<Text> playerName;
     float recoveryTime = -1;
-    float recoveryIntervalTime = 1;
+    float recoveryIntervalTime = 1; // seconds to the next heal, counted from recoveryTime
     int32_t recoveryInBattle = 0;
     int32_t recoveryOutBattle = 0;
     float recoveryColddown = -1;
@@ -128,6 +128,8 @@ public:
     // gives what the battle screen's save notice says; empty without a battle screen.
     static std::string finishSaveNotice();
 
+    // True while the revive panel shows: then the menu bar's buttons do nothing.
+    static bool menuLocked();
     // Keeps the hero's pose for the next battle scene to put it back.
     static void storePlayerPose();
     // Puts the hero at the stored pose, if one is stored, and forgets it.

@@ -5,9 +5,9 @@
 #include "content/EnemyTextModuleCache.h"
 #include "content/LoadSceneUtil.h"
 #include "content/PlayerSelectController.h"
-#include "content/StringUtil.h"
 #include "platform/Input.h"
 #include "platform/SceneManager.h"
+#include "platform/StringUtil.h"
 #include "player/SkillUpdate.h"
 #include "state/BattleCache.h"
 
@@ -22,6 +22,11 @@ namespace {
 constexpr int32_t kWizard = 2;
 constexpr int32_t kStalker = 3;
 constexpr Color kGreyed{0.5f, 0.5f, 0.5f, 1};
+// Image names of the tree: "lot0" + icon number (a skill's icon), "lot_" + skill + "-" + gift (a gift),
+// and the learn buttons "Equip_" + skill + "-" + gift.
+constexpr std::string_view kSkillIconPrefix = "lot0";
+constexpr std::string_view kGiftImagePrefix = "lot_";
+constexpr std::string_view kEquipPrefix = "Equip_";
 
 struct Entry {
     std::string gift;
@@ -85,11 +90,12 @@ void SkillAction::start() {
 
     for (Image* image : gameObject().getComponentsInChildren<Image>(false)) {
         const std::string& name = image->gameObject().name();
-        if (coloredWizardOrStalker() && name.starts_with("lot0") && name != "lot04")
+        if (coloredWizardOrStalker() && name.starts_with(kSkillIconPrefix) && name != "lot04")
             image->sprite = EnemyTextModuleCache::getCommonSpriteByPath("sprite/item/Icons/wizard_icon_0" +
-                                                                        name.substr(4));
-        if (!name.starts_with("lot_")) continue;
-        std::vector<std::string_view> parts = StringUtil::split(std::string_view(name).substr(4), '-');
+                                                                        name.substr(kSkillIconPrefix.size()));
+        std::optional<std::string_view> lot = StringUtil::afterPrefix(name, kGiftImagePrefix);
+        if (!lot) continue;
+        std::vector<std::string_view> parts = StringUtil::split(*lot, '-');
         if (parts.size() < 2) continue;
         std::optional<int32_t> p = StringUtil::parseInt(parts[0]);
         std::optional<int32_t> q = StringUtil::parseInt(parts[1]);
@@ -119,8 +125,9 @@ void SkillAction::skillInfoClick() {
     GameObject* selected = Input::currentSelected();
     if (!selected) return;
     const std::string& name = selected->name();
-    if (name.find("Equip_") == std::string::npos || name.size() < 6) return;
-    std::vector<std::string_view> parts = StringUtil::split(std::string_view(name).substr(6), '-');
+    if (name.find(kEquipPrefix) == std::string::npos) return;
+    std::vector<std::string_view> parts =
+        StringUtil::split(std::string_view(name).substr(kEquipPrefix.size()), '-');
     if (parts.size() < 2) return;
     std::optional<int32_t> p = StringUtil::parseInt(parts[0]);
     std::optional<int32_t> q = StringUtil::parseInt(parts[1]);

@@ -1,9 +1,9 @@
 #include "state/AddMagicalDamage.h"
 
 #include "effects/AudioUtil.h"
+#include "platform/StringUtil.h"
 #include "platform/Time.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace vh {
@@ -18,10 +18,9 @@ void AddMagicalDamage::start() {
     size_t third = name.find('_', second + 1);
     std::string_view idText =
         std::string_view(name).substr(second + 1, third == std::string::npos ? third : third - second - 1);
-    int32_t id = 0;
-    auto [p, ec] = std::from_chars(idText.data(), idText.data() + idText.size(), id);
-    if (ec != std::errc() || p != idText.data() + idText.size()) return;
-    AudioUtil::produceHitParticle(&transform(), id, targetMagicAttackAnimatorTimer);
+    std::optional<int32_t> id = StringUtil::parseInt(idText);
+    if (!id) return;
+    AudioUtil::produceHitParticle(&transform(), *id, targetMagicAttackAnimatorTimer);
 }
 
 void AddMagicalDamage::update() {

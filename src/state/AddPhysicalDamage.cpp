@@ -1,9 +1,8 @@
 #include "state/AddPhysicalDamage.h"
 
 #include "effects/AudioUtil.h"
+#include "platform/StringUtil.h"
 #include "platform/Time.h"
-
-#include <charconv>
 
 namespace vh {
 
@@ -11,13 +10,14 @@ bool AddPhysicalDamage::parse(int32_t& id, float& seconds) const {
     size_t cut = param.find('_');
     if (param.empty() || cut == std::string::npos) return false;
     size_t end = param.find('_', cut + 1);
-    std::string idText = param.substr(0, cut);
-    std::string secondsText =
-        param.substr(cut + 1, end == std::string::npos ? std::string::npos : end - cut - 1);
-    auto [p1, e1] = std::from_chars(idText.data(), idText.data() + idText.size(), id);
-    if (e1 != std::errc() || p1 != idText.data() + idText.size()) return false;
-    auto [p2, e2] = std::from_chars(secondsText.data(), secondsText.data() + secondsText.size(), seconds);
-    return e2 == std::errc() && p2 == secondsText.data() + secondsText.size();
+    std::string_view text = param;
+    std::optional<int32_t> parsedId = StringUtil::parseInt(text.substr(0, cut));
+    std::optional<float> parsedSeconds = StringUtil::parseFloat(
+        text.substr(cut + 1, end == std::string::npos ? std::string::npos : end - cut - 1));
+    if (!parsedId || !parsedSeconds) return false;
+    id = *parsedId;
+    seconds = *parsedSeconds;
+    return true;
 }
 
 int32_t AddPhysicalDamage::markedFromId() const {

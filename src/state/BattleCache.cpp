@@ -10,9 +10,10 @@
 #include "content/RecordsJson.h"
 #include "content/SaveCodec.h"
 #include "content/SaveFiles.h"
-#include "content/StringUtil.h"
 #include "items/ItemTransformUtil.h"
+#include "platform/Application.h"
 #include "platform/Debug.h"
+#include "platform/StringUtil.h"
 #include "player/SkillUpdate.h"
 
 #include <algorithm>
@@ -211,6 +212,7 @@ bool BattleCache::save(SaveDone done) {
     if (!bytes) {
         Debug::logError("could not save to \"" + slot + "\": the game state cannot be written as a save: " +
                         error);
+        Application::saveFailed(error);
         return refuse(error);
     }
     // -1 while the write is under way, then 1 or 0.
@@ -221,6 +223,7 @@ bool BattleCache::save(SaveDone done) {
     };
     if (!SaveFiles::submit(slot, std::move(*bytes), std::move(finished), &error)) {
         Debug::logError("could not save to \"" + slot + "\": " + error);
+        Application::saveFailed(error);
         return refuse(error);
     }
     return *outcome != 0;
@@ -245,6 +248,7 @@ void BattleCache::clearCommonParam() {
     scenceId = 1;
     wordTimer = 0;
     mission = {};
+    missionDotLit = false;
     pickup_filter_list = {};
     current_item.clear();
     package_list.clear();

@@ -4,6 +4,7 @@
 #include "content/Constant.h"
 #include "content/EnemyTextModuleCache.h"
 #include "game/Game.h"
+#include "platform/BuildInfo.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -32,7 +33,7 @@ protected:
               info->name();
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "assets" / "scenes");
-        std::filesystem::copy_file(std::filesystem::path(VH_ASSETS_DIR) / "scenes" / "VictoryInTheEnd.json",
+        std::filesystem::copy_file(std::filesystem::path(BuildInfo::sourceAssetsDir()) / "scenes" / "VictoryInTheEnd.json",
                                    dir / "assets" / "scenes" / "VictoryInTheEnd.json");
         std::ofstream(dir / "assets" / "scenes" / "Scene_1.json") << R"({"name": "Scene_1", "objects": []})";
         // Page 11 has no picture.

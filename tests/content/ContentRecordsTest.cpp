@@ -4,8 +4,8 @@
 
 #include "content/EnemyConstant.h"
 #include "content/ItemConstant.h"
-#include "content/StringUtil.h"
 #include "items/ItemTransformUtil.h"
+#include "platform/StringUtil.h"
 #include "world/ScenceTrigger.h"
 
 #include <algorithm>

@@ -245,27 +245,6 @@ TEST_F(SaveFilesTest, TemporaryFilesLeftByAKilledProgramAreRemovedOnTheFirstRead
     EXPECT_EQ(bytesOf(victim), "keep me");
 }
 
-// Every slot write tells the file system's hook once it is done, whoever wrote it: a save on the
-// writer thread, a plain save stored scrambled, a slot restored from its backup.
-TEST_F(SaveFilesTest, EachSlotWriteTellsTheHook) {
-    std::vector<std::string> told;
-    engine->files().setAfterWrite([&told](const std::filesystem::path& target, bool ok) {
-        told.push_back(target.filename().string() + (ok ? " ok" : " failed"));
-    });
-    DataSaveController::loadFile = "load.txt";
-    PlayerSelectController::roleId = 1;
-    BattleCache::clearCommonParam();
-    ASSERT_TRUE(BattleCache::save());
-    SaveFiles::finish();
-    putSlot("load_2.txt", goodPlain());
-    EXPECT_EQ(SaveFiles::read("load_2.txt").status, SlotRead::Status::Ok);
-    putSlot("load.txt", "{\"level\":");
-    putSlot("load.txt.bak", LoadFileUtil::convertMD5(goodPlain()));
-    EXPECT_EQ(SaveFiles::read("load.txt").status, SlotRead::Status::Restored);
-    EXPECT_EQ(told, (std::vector<std::string>{"load.txt ok", "load_2.txt ok", "load.txt ok"}));
-    engine->files().setAfterWrite(nullptr);
-}
-
 TEST_F(SaveFilesTest, ABrokenBackupDoesNotHelp) {
     putSlot("load.txt", "garbage");
     putSlot("load.txt.bak", LoadFileUtil::convertMD5(R"({"level":-4})"));

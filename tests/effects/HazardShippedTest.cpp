@@ -124,3 +124,27 @@ TEST_F(HazardShipped, AHeroStandingStillIsMarkedAndHitASecondLater) {
     EXPECT_EQ(hero->getComponents<Stuning>().size(), 1u) << "the ball fell on the hero";
     EXPECT_LT(BattleCache::player.valueHP, 2280);
 }
+
+// The ball is eight units wide and explodes on the first thing it meets: standing next to the hero,
+// where a player fights them, its carriers' own bodies must not be that thing.
+TEST_F(HazardShipped, AFallingBallPassesItsCarrierAndLandsOnTheHero) {
+    struct Case {
+        const char* who;
+        int32_t record;
+        Vector3 at;
+    } cases[] = {{"Ezamo", 43, {2.5f, 0.2f, 0}}, {"the knight elite", 34, {1.5f, 0.2f, 0}},
+                 {"dragon 4", 4, {3, 0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        SetUp();
+        GameObject* carrier = enemy(c.record, 50000, c.at);
+        hero->transform().setPosition({0, 0, 0});
+        Ref<GameObject> ball(CommonParticleUtil::produceFallingBall(&carrier->transform(), {0, 0, 0}, 50000, 1));
+        ASSERT_TRUE(ball);
+        frames(50);
+        EXPECT_FALSE(ball);
+        EXPECT_EQ(hero->getComponents<Stuning>().size(), 1u) << "the ball fell on the hero";
+        EXPECT_LT(BattleCache::player.valueHP, 2280);
+        TearDown();
+    }
+}

@@ -159,3 +159,40 @@ TEST_F(Actions, ADeadDragonShowsTheRevivePanelAndTurnsBackWhenItsTimeIsOver) {
     EXPECT_FALSE(dragon);
     EXPECT_NE(move(), nullptr);
 }
+
+// The illusion is a copy of the knight's model, sword and shield included. Those are the hero's blows
+// to every enemy that meets them, and their contacts reach the copy's root as well: the illusion
+// strikes with its own box alone, once per enemy and physics step.
+TEST_F(Actions, TheIllusionStrikesOnlyWithItsOwnBoxAtMostEveryCooldown) {
+    loadBattle();
+    hero()->transform().setPosition({0, 0.2f, 0});
+    screen()->getAurthorShadow(3);
+    GameObject* illusion = GameObject::find("Skill_3_attack_trick");
+    ASSERT_NE(illusion, nullptr);
+    for (const char* weapon : {"PlayerSwordCollider", "PlayerSheildCollider"}) {
+        Transform* part = illusion->transform().findDeep(weapon);
+        ASSERT_NE(part, nullptr) << weapon;
+        for (const Collider* c : part->gameObject().getComponents<Collider>())
+            EXPECT_FALSE(c->enabled()) << weapon << " would hit as the hero's own " << weapon;
+    }
+    hero()->transform().setPosition({40, 0.2f, 40});
+
+    // An enemy with two solid boxes on its body, both inside the illusion's reach and its weapons'.
+    GameObject* foe = enemy(5, 10, {0, 0, 1});
+    for (float y : {0.5f, 1.5f}) {
+        auto* box = foe->addComponent<BoxCollider>();
+        box->size = {3, 1, 3};
+        box->center = {0, y, 0};
+    }
+    auto* body = foe->addComponent<Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    int strikes = 0;
+    int32_t hp = BattleCache::enemiesDic.find(5)->valueHP;
+    for (int i = 0; i < 10 * 64; ++i) {
+        frames(1);
+        const int32_t now = BattleCache::enemiesDic.find(5)->valueHP;
+        if (now != hp) ++strikes, hp = now;
+    }
+    EXPECT_EQ(strikes, 6) << "at 0, 1.8, 3.6, 5.4, 7.2 and 9 s of contact";
+}

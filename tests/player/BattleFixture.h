@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider.h"
+#include "platform/BuildInfo.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
 #include "platform/MeshRenderer.h"
@@ -80,22 +81,6 @@ inline std::shared_ptr<const AnimatorController> controller(const char* json, co
     return c;
 }
 
-inline void resetBattleStatics() {
-    BattleCache::resetForTests();
-    EnemyTextModuleCache::resetForTests();
-    PlayerSelectController::clear();
-    DataSaveController::clear();
-    RewardedAdsScript::resetForTests();
-    SkillUpdate::clearWizardSKill13Cache();
-    ExpUtil::resetForTests();
-    AudioUtil::resetForTests();
-    CameraFollow::plotNum = -1;
-    CameraFollow::mainCamera.reset();
-    PlayerMoveController::resetForTests();
-    DragonKnightMoveController::resetForTests();
-    BuyBackAction::resetForTests();
-}
-
 inline void writeFile(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << text;
@@ -118,7 +103,7 @@ protected:
         config.assetsDir = (dir / "assets").string();
         config.dataDir = (dir / "data").string();
         engine = std::make_unique<Engine>(config);
-        resetBattleStatics();
+        resetGameState();
         addHeroTemplates();
 
         HeroBaseVO& p = BattleCache::player;
@@ -135,14 +120,14 @@ protected:
         PlayerSelectController::roleId = 1;
     }
     void TearDown() override {
-        resetBattleStatics();
+        resetGameState();
         engine.reset();
         std::filesystem::remove_all(dir);
     }
 
     static void writeAssets(const std::filesystem::path& assets) {
         std::filesystem::create_directories(assets / "prefabs" / "ui");
-        std::filesystem::copy_file(std::filesystem::path(VH_ASSETS_DIR) / "prefabs" / "ui" /
+        std::filesystem::copy_file(std::filesystem::path(BuildInfo::sourceAssetsDir()) / "prefabs" / "ui" /
                                        "BattleCanvas.json",
                                    assets / "prefabs" / "ui" / "BattleCanvas.json");
         writeFile(

@@ -3,6 +3,7 @@
 #include "content/Constant.h"
 #include "content/SaveCodec.h"
 #include "content/SaveFiles.h"
+#include "enemies/BossCommon.h"
 #include "platform/Button.h"
 #include "platform/Handlers.h"
 #include "platform/Image.h"
@@ -346,6 +347,57 @@ TEST_F(BattleScreenTest, TheSkillFourHealRunsOncePerSecondForItsTime) {
     }
 }
 
+// Frame times that are not binary fractions do not add up to whole seconds: at 60 frames a second
+// sixty frames fall short of one, and a timer that restarted at exactly 1 took 61 frames a second.
+constexpr float kFrameRates[] = {30, 60, 64, 144};
+
+TEST_F(BattleScreenTest, TheSkillFourHealGivesTenHealsOneASecondAtAnyFrameRate) {
+    for (float fps : kFrameRates) {
+        SCOPED_TRACE(fps);
+        SetUp();
+        BattleCache::player.valueHP = 1;
+        BattleCache::player.limitHP = 1005;
+        loadBattle();
+        P* s = screen();
+        s->recoveryTime = 10; // as a cast leaves it
+        const float dt = 1 / fps;
+        std::vector<double> healedAt;
+        int32_t hp = BattleCache::player.valueHP;
+        for (int frame = 1; frame <= static_cast<int>(12 * fps); ++frame) {
+            frames(1, dt);
+            if (BattleCache::player.valueHP != hp) {
+                EXPECT_EQ(BattleCache::player.valueHP - hp, 100) << "frame " << frame;
+                hp = BattleCache::player.valueHP;
+                healedAt.push_back(frame * static_cast<double>(dt));
+            }
+        }
+        ASSERT_EQ(healedAt.size(), 10u);
+        for (size_t k = 0; k < healedAt.size(); ++k) {
+            EXPECT_GT(healedAt[k], k + 1 - 1e-3) << "heal " << k + 1 << " came early";
+            EXPECT_LT(healedAt[k], k + 1 + dt + 1e-3) << "heal " << k + 1 << " came late";
+        }
+        EXPECT_EQ(s->recoveryTime, -1);
+        TearDown();
+    }
+}
+
+TEST_F(BattleScreenTest, TheWorldClockKeepsTimeAtAnyFrameRate) {
+    for (float fps : kFrameRates) {
+        SCOPED_TRACE(fps);
+        SetUp();
+        BattleCache::player.valueMP = 0;
+        BattleCache::player.limitMP = 1000;
+        BattleCache::player.phsicalAttackMagicRecovery = 1;
+        loadBattle();
+        // The scene's first frame ran at the fixture's frame time; the rest at this rate.
+        const float first = kFrame;
+        frames(static_cast<int>((100.5f - first) * fps), 1 / fps);
+        EXPECT_EQ(BattleCache::wordTimer, 100);
+        EXPECT_EQ(BattleCache::player.valueMP, 100) << "one regeneration per tick";
+        TearDown();
+    }
+}
+
 TEST_F(BattleScreenTest, TheFallenHeroIsNotHealed) {
     loadBattle();
     BattleCache::player.valueHP = 0;
@@ -618,6 +670,32 @@ TEST_F(BattleScreenTest, MenuScenesStoreThePoseFirst) {
             << "and the chapter puts the hero back";
         TearDown();
     }
+}
+
+// A boss's kill may be counted on the frame a menu button has asked for another scene: the dot it
+// lights then belongs to the screen being torn down. The dot follows the missions, not the screen.
+TEST_F(BattleScreenTest, TheMissionDotFollowsTheMissionsIntoTheNextScene) {
+    const std::string dot = "Menu/MissionButton/RedPoint_Mission";
+    loadBattle();
+    screen()->packClick();
+    EXPECT_TRUE(BossCommon::completeMission("1"));
+    frames(1);
+    ASSERT_EQ(SceneManager::activeSceneName(), "BattlePreparetion");
+    loadBattle();
+    EXPECT_EQ(BattleCache::mission, std::vector<std::string>{"1"});
+    EXPECT_TRUE(shown(dot)) << "a new mission the player has not looked at";
+
+    screen()->storeClick();
+    frames(1);
+    loadBattle();
+    EXPECT_TRUE(shown(dot)) << "still not looked at";
+    screen()->missionOpenClick();
+    EXPECT_FALSE(shown(dot));
+    screen()->missionCloseClick();
+    screen()->giftClick();
+    frames(1);
+    loadBattle();
+    EXPECT_FALSE(shown(dot)) << "seen";
 }
 
 TEST_F(BattleScreenTest, ExitAsksFirstThenSavesAndLeavesToTheTitle) {

@@ -9,6 +9,7 @@
 #include "platform/FileSystem.h"
 #include "platform/SceneManager.h"
 
+#include <chrono>
 #include <ostream>
 #include <sstream>
 
@@ -38,6 +39,8 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     config.dataDir = options.dataDir;
     config.assetsDir = options.assetsDir;
     Engine engine(config);
+    // Errors reach standard error as they happen; the summary counts them too.
+    engine.log().setEchoFrom(LogLevel::Error);
     resetGameState();
 
     AutoplayBot bot(engine, options.hero, options.untilChapter);
@@ -45,6 +48,7 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     if (options.trace) bot.setTrace(&err);
     summary.seed = options.seed;
 
+    const auto started = std::chrono::steady_clock::now();
     SceneManager::loadScene("Welcome");
     const double limit = options.maxMinutes * 60;
     const double dt = options.frameTime;
@@ -94,7 +98,11 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
         // A traced run ends with the whole game state, to see where a stuck bot stands.
         if (options.trace) err << console.stateJson().dump() << '\n';
     }
-    out << summary.toJson().dump() << '\n' << std::flush;
+    if (options.textSummary)
+        out << summary.toText(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count())
+            << std::flush;
+    else
+        out << summary.toJson().dump() << '\n' << std::flush;
     if (!summary.reached) {
         err << "autoplay did not reach " << summary.goal << ": " << summary.stuck << '\n';
         return 1;

@@ -18,13 +18,14 @@ struct Options {
     float frameTime = 1.0f / 60;
     bool progress = false;   // a progress line on standard error
     bool trace = false;      // every change of what the bot does, on standard error
+    bool textSummary = false; // the summary as a few readable lines instead of one JSON line
 };
 
 // "ending" -> 0, "chapter:N" (N 1..5) -> N; none for anything else.
 std::optional<int> parseUntil(const std::string& text);
 
-// Plays; prints one JSON summary line on `out`. 0 when the goal was reached, 1 when not (and why on
-// `err`).
+// Plays; prints the summary on `out` (one JSON line, or text). 0 when the goal was reached, 1 when
+// not (and why on `err`).
 int run(const Options& options, std::ostream& out, std::ostream& err);
 
 } // namespace vh::autoplay

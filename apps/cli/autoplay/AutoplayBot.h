@@ -5,25 +5,26 @@
 // game state.
 //
 // It is called every few frames (see Autoplay.cpp); each call looks at the scene and queues at most a
-// handful of inputs.
+// handful of inputs. Its parts: BotFrontEnd (title, hero choice, slot screen, ending), BotFighter
+// (fights), BotExplorer (the story's next step, drops), BotMenus (package, skill tree, store),
+// BotTracker (the summary's statistics); this class takes the turn and keeps the battle screen's
+// housekeeping (menus to open, saves, the one quit to the title).
 #include "AutoplaySummary.h"
-#include "Steering.h"
-#include "platform/Bounds.h"
-#include "platform/Ref.h"
+#include "BotContext.h"
+#include "BotExplorer.h"
+#include "BotFighter.h"
+#include "BotFrontEnd.h"
+#include "BotMenus.h"
+#include "BotTracker.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
-#include <map>
-#include <set>
 #include <string>
-#include <vector>
 
 namespace vh {
-class Animator;
 class Engine;
-class GameObject;
 class PlayerActionController;
-struct LoadItemVO;
 } // namespace vh
 
 namespace vh::autoplay {
@@ -37,10 +38,10 @@ public:
     // the previous call.
     void decide(double now, double dt);
 
-    bool finished() const { return reached_ || !failure_.empty(); }
+    bool finished() const { return reached_ || !ctx_.failure.empty(); }
     bool reached() const { return reached_; }
     // Why the bot gave up, or empty.
-    const std::string& failure() const { return failure_; }
+    const std::string& failure() const { return ctx_.failure; }
     // Where the bot is and what it is trying to do, for a run that ran out of time.
     std::string whereNow() const;
     std::string progressLine(double now) const;
@@ -50,110 +51,35 @@ public:
     void setTrace(std::ostream* trace) { trace_ = trace; }
 
 private:
-    enum class QuitStage { NotYet, Leaving, Resuming, Done };
-
-    void track(double dt);
-    void frontEnd(const std::string& scene);
     void battle(const std::string& scene);
-    void package();
-    void skills();
-    void store();
-    void victory();
+    // The revive panel, once it shows.
+    void dead(PlayerActionController& pac);
+    // Out of a fight: learn gifts, wear better items, shop, save, and once quit to the title.
+    bool housekeeping();
+    // A traced run tells each blow the hero takes, with what was about to strike on screen.
+    void traceHurt(const std::string& scene);
 
-    bool fight(PlayerActionController& pac, Vector3 hero);
-    bool shoot(PlayerActionController& pac, Vector3 hero, Vector3 target);
-    static bool inTheAir(const Animator& enemy);
-    static bool isDragon(const Animator& enemy);
-    static int swordCharges(const PlayerActionController& pac);
-    GameObject* healingSphere() const;
-    // The boxes of this chapter's boss areas whose fight is already won.
-    std::vector<Bounds> wonBossAreas() const;
-    static bool inAreas(const std::vector<Bounds>& areas, Vector3 p, float margin);
-    // Where to walk next on the way to `target` so as to pass round any won boss area (a refreshed
-    // area brings its boss back, and there is nothing more to win there).
-    Vector3 aroundWonAreas(Vector3 hero, Vector3 target) const;
-    // The spawn area the hero stands in, if any.
-    GameObject* areaAround(Vector3 hero) const;
-    bool pickUp(Vector3 hero);
-    bool housekeeping(PlayerActionController& pac);
-    void objective(Vector3 hero);
-    void walkTo(Vector3 hero, Vector3 target, float arrive);
-    void release();
-    void tap(const std::string& name);
-    bool tapIfActive(const std::string& name);
-    bool tapHandler(const std::string& button, const char* handler);
-    void fail(std::string why);
-
-    // The slot an item would go to and how much it is worth there; -1 for no slot.
-    static int slotOf(const LoadItemVO& item);
-    static double score(int32_t itemId, int32_t itemlv);
-    double equippedScore(int slot) const;
-    // The best package item that beats what is worn in its slot (uid, or -1).
-    int32_t betterPackageItem() const;
-    // A worse-than-worn package item to dismantle when the package fills up (uid, or -1).
-    int32_t surplusPackageItem() const;
-    GameObject* packageCell(int32_t uid) const;
-
-    Engine& engine_;
-    int hero_;
     int untilChapter_;
     Summary summary_;
+    BotContext ctx_;
+    BotTracker tracker_;
+    BotFrontEnd frontEnd_;
+    BotFighter fighter_;
+    BotExplorer explorer_;
+    BotMenus menus_;
     bool reached_ = false;
-    std::string failure_;
-
-    double now_ = 0;
-    double waitUntil_ = 0;
-    bool gameStarted_ = false;
-    bool endingSeen_ = false;
-    double victorySince_ = -1;
-    QuitStage quit_ = QuitStage::NotYet;
-    Vector2 stick_{0, 0};
-    // Backing off: which way round the target, and where the hero stood at the last look.
-    float kiteTurn_ = 1;
-    bool backingOff_ = false;
-    double kiteCheckAt_ = 0;
-    Vector3 kiteFrom_{};
-
-    // What the bot does now, in words (progress and stuck reports).
-    std::string doing_;
+    std::string menuScene_;
     std::string traced_;
     std::ostream* trace_ = nullptr;
-    std::string obstacle_;
-    double objectiveSince_ = 0;
-    std::string objectiveName_;
-    int circleStep_ = 0;
-    double circleStepAt_ = 0;
-    double portalSince_ = -1;
-    double quietSince_ = -1;
-    int reentries_ = 0;
-    int deathsAtObjective_ = 0;
-    double farmUntil_ = -1;
-    std::string farmArea_;
+    int32_t lastHp_ = 0;
 
-    // Housekeeping.
     double lastSaveAt_ = -1;
     size_t missionsAtSave_ = 0;
     int storeVisitChapter_ = -1;
-    int storeVisits_ = 0;
-    int menuSteps_ = 0;
-    std::string menuScene_;
-    std::set<int> blockedSkills_;
-    int32_t pendingUid_ = -1;
-    bool pendingDismantle_ = false;
-    bool pendingDiamonds_ = false;
-    int pageTries_ = 0;
     double lastStoreLook_ = -1;
-    Ref<GameObject> dropTarget_;
-    double dropSince_ = 0;
-    std::vector<Ref<GameObject>> ignoredDrops_;
-    std::set<int32_t> storeRefused_;
-
-    // Statistics.
-    int chapterKey_ = 0;
-    bool wasDead_ = false;
-    std::map<int32_t, int32_t> enemyHp_;
-    std::set<int32_t> knownUids_;
-    bool uidsPrimed_ = false;
+    int investmentAtStore_ = 0;
+    int64_t purseAtPackage_ = -1;
+    double lastPackageLook_ = -1;
 };
 
 } // namespace vh::autoplay

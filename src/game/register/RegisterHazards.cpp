@@ -46,7 +46,8 @@ void registerHazardsTypes() {
         .field("isDragon", &FallingMagicBall::isDragon);
     TypeRegistry::add<FallingBallExplosion>()
         .field("isTouched", &FallingBallExplosion::isTouched)
-        .field("enemyId", &FallingBallExplosion::enemyId);
+        .field("enemyId", &FallingBallExplosion::enemyId)
+        .field("fromTr", &FallingBallExplosion::fromTr);
     TypeRegistry::add<AssaultAttack>()
         .field("interval", &AssaultAttack::interval)
         .field("falling_lantency", &AssaultAttack::falling_lantency)
