@@ -37,14 +37,7 @@ constexpr Click kClicks[] = {&PlayerActionController::attackClick, &PlayerAction
                              &PlayerActionController::recoveryClick};
 
 void resetStatics() {
-    BattleCache::resetForTests();
-    ExpUtil::resetForTests();
-    AudioUtil::resetForTests();
-    EnemyTextModuleCache::resetForTests();
-    PlayerSelectController::clear();
-    PlayerMoveController::resetForTests();
-    DragonKnightMoveController::resetForTests();
-    CameraFollow::plotNum = -1;
+    resetGameState();
 }
 
 // Puts the screen back as before a press and removes what the last press created.

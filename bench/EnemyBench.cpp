@@ -5,8 +5,10 @@
 // its behaviour. "Chasing" keeps them walking in (slowly, so the scene stays as laid out); "Fighting"
 // gives them all reach, so they run the attack cycle (cooldown, the six steps, facing).
 //
-// Counters, per enemy per frame: `cycle_ns` is the engine's update phase (the behaviours' frame),
-// `animate_ns` the animators' advance, `tick_ns` the whole tick (physics contacts, labels and all).
+// Counters, per enemy per frame, in thread CPU time: `cycle_ns` is the engine's update phase (the
+// behaviours' frame), `animate_ns` the animators' advance, `tick_ns` the whole tick (physics
+// contacts, labels and all; with the phases' own clock readings). `frame_us` is the tick, `floor_us`
+// the floor kernel (bench/floor) measured right after and `over_floor` the frame as a multiple of it.
 // `own_ns` and `cycle_allocs` are the behaviours' frame alone, called outside the engine's dispatch:
 // its time and its heap allocations per enemy per frame (the latter should read 0).
 #include "content/CameraFollow.h"
@@ -14,6 +16,7 @@
 #include "content/PlayerSelectController.h"
 #include "effects/AudioUtil.h"
 #include "enemies/EnemyKnightAI.h"
+#include "game/Game.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
@@ -21,6 +24,8 @@
 #include "platform/Rigidbody.h"
 #include "state/BattleCache.h"
 #include "state/ExpUtil.h"
+
+#include "FloorKernel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,13 +68,7 @@ std::shared_ptr<const AnimatorController> fighterController() {
 }
 
 void resetStatics() {
-    BattleCache::resetForTests();
-    ExpUtil::resetForTests();
-    AudioUtil::resetForTests();
-    EnemyTextModuleCache::resetForTests();
-    PlayerSelectController::clear();
-    CameraFollow::mainCamera.reset();
-    CameraFollow::plotNum = -1;
+    resetGameState();
 }
 
 void boxOn(GameObject& go, Vector3 size, Vector3 center, bool trigger) {
@@ -157,14 +156,17 @@ void runBattle(benchmark::State& state, bool fighting) {
 
         double cycleUs = 0, animateUs = 0, tickUs = 0;
         int64_t frames = 0;
+        engine.setProfileClock(ProfileClock::ThreadCpu);
         for (auto _ : state) {
+            const double cpu0 = kernel::threadCpuUs();
             engine.tick(kFrame);
+            tickUs += kernel::threadCpuUs() - cpu0;
             const FrameProfile& p = engine.profile();
             cycleUs += p.updateUs;
             animateUs += p.animateUs;
-            tickUs += p.totalUs();
             ++frames;
         }
+        const kernel::KernelResult floorRun = kernel::run(300);
         // The behaviours' frame alone, outside the engine's dispatch, counting heap allocations.
         const int64_t before = allocationCount();
         constexpr int kRounds = 60;
@@ -182,6 +184,8 @@ void runBattle(benchmark::State& state, bool fighting) {
         state.counters["animate_ns"] = animateUs * perEnemyFrame;
         state.counters["tick_ns"] = tickUs * perEnemyFrame;
         state.counters["frame_us"] = tickUs / static_cast<double>(frames);
+        state.counters["floor_us"] = floorRun.frameUs;
+        state.counters["over_floor"] = tickUs / static_cast<double>(frames) / floorRun.frameUs;
         state.counters["own_ns"] = ownNs;
         state.counters["cycle_allocs"] = allocs;
     }

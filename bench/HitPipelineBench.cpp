@@ -3,6 +3,7 @@
 #include "content/EnemyTextModuleCache.h"
 #include "content/PlayerSelectController.h"
 #include "effects/AudioUtil.h"
+#include "game/Game.h"
 #include "platform/Engine.h"
 #include "state/AddPhysicalOffenseTimesDamage.h"
 #include "state/AddPoisonAttack.h"
@@ -67,10 +68,7 @@ void carryTenEffects(GameObject& hero) {
 }
 
 void runHits(benchmark::State& state, bool withEffects) {
-    BattleCache::resetForTests();
-    ExpUtil::resetForTests();
-    AudioUtil::resetForTests();
-    EnemyTextModuleCache::resetForTests();
+    resetGameState();
     {
         EngineConfig config;
         config.seed = 1;
@@ -97,8 +95,7 @@ void runHits(benchmark::State& state, bool withEffects) {
         state.SetItemsProcessed(state.iterations());
         state.counters["attacker_effects"] = static_cast<double>(hero->components().size() - 1);
     }
-    PlayerSelectController::clear();
-    BattleCache::resetForTests();
+    resetGameState();
 }
 
 void BM_HitBareAttacker(benchmark::State& state) {

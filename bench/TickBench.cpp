@@ -4,7 +4,9 @@
 // moved by their velocity, a quarter are scenery; the moving ones sway into their neighbours, so
 // pairs enter, stay and exit all the time.
 //
-// Counters: `per_object` is the whole tick per object; `physics_per_object_ns` the physics step per
+// Counters: `per_object_ns` is the whole tick per object and `tick_us` the tick, in thread CPU time;
+// `floor_us` the floor kernel (bench/floor) measured right after and `over_floor` the tick as a
+// multiple of it (compare 10,000 with 1,000 objects for growth); `physics_per_object_ns` the physics step per
 // object and `physics_per_nlogn_ns` over N log2 N; `update_per_object_ns` the engine's update phase
 // per object, a plain linear pass over the same objects, and `physics_over_update` the ratio of the
 // two. Beyond a thousand objects the working set leaves the caches and every pass, linear or not,
@@ -14,6 +16,8 @@
 #include "platform/Engine.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Rigidbody.h"
+
+#include "FloorKernel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -103,18 +107,23 @@ void BM_Tick(benchmark::State& state) {
     for (int i = 0; i < 10; ++i)
         engine.tick(Time::kFixedDeltaTime);
 
-    double physicsUs = 0, updateUs = 0;
+    double tickUs = 0, physicsUs = 0, updateUs = 0;
     double pairs = 0;
     for (auto _ : state) {
+        const double cpu0 = kernel::threadCpuUs();
         engine.tick(Time::kFixedDeltaTime); // exactly one fixed step
+        tickUs += kernel::threadCpuUs() - cpu0;
         physicsUs += engine.profile().physicsUs;
         updateUs += engine.profile().updateUs;
         pairs += static_cast<double>(engine.physics().triggerPairCount());
     }
+    const kernel::KernelResult floorRun = kernel::run(300);
     const double ticks = static_cast<double>(state.iterations());
     const double nd = static_cast<double>(n);
-    state.counters["per_object"] =
-        benchmark::Counter(nd, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_object_ns"] = tickUs * 1000.0 / ticks / nd;
+    state.counters["tick_us"] = tickUs / ticks;
+    state.counters["floor_us"] = floorRun.frameUs;
+    state.counters["over_floor"] = tickUs / ticks / floorRun.frameUs;
     state.counters["physics_us"] = physicsUs / ticks;
     state.counters["physics_per_object_ns"] = physicsUs * 1000.0 / ticks / nd;
     state.counters["physics_per_nlogn_ns"] = physicsUs * 1000.0 / ticks / (nd * std::log2(nd));

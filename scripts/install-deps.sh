@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build ccache g++ clang libclang-rt-14-dev pkg-config libbullet-dev nlohmann-json3-dev
-          libglm-dev libfmt-dev libspdlog-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+          libglm-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
           # the desktop client and its screenshot tests
           libsdl2-dev libimgui-dev libstb-dev libgl-dev fonts-dejavu-core xvfb xauth libgl1-mesa-dri python3
           # the balance report's plots

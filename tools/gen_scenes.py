@@ -233,10 +233,10 @@ PORTALS = {
 FIGHT_CLUBS = {1: (22, (25, -40)), 3: (34, (20, 0))}
 CONTEST_BOARD = {1: (-20, -35)}
 
-# Story dragons: the models of enemy records 2 to 5.
+# Story dragons: the models of enemy records 2 to 5 (red 2, green 3, blue 4, purple 5).
 DRAGONS = [("red", "PlotDragon_Red", "Prefabs/Enemies/RedDragon"),
-           ("green", "PlotDragon_Green", "Prefabs/Enemies/StormDragon"),
-           ("blue", "PlotDragon_Blue", "Prefabs/Enemies/FrostDragon"),
+           ("green", "PlotDragon_Green", "Prefabs/Enemies/FrostDragon"),
+           ("blue", "PlotDragon_Blue", "Prefabs/Enemies/StormDragon"),
            ("purple", "PlotDragon_Purple", "Prefabs/Enemies/ElderDragon")]
 
 CANVAS = "/World/Canvas"
@@ -550,8 +550,9 @@ def skill_scene():
                                       align="MiddleRight"),
                           text_widget("Value", "0", at=(110, 0), size=(80, 40), align="MiddleLeft")]),
                       *currency_texts((100, 320), (260, 320))[:1],
-                      button("Reset", t("MENU_SKILL_RESET"), f"{action}.resetSkillPoints", at=(-100, -310)),
-                      button("AdReset", t("WATCH_ADS_TEXT"), f"{action}.watchAd", at=(100, -310), active=False),
+                      # In the right-hand column above Back, clear of the Rejuvenation row.
+                      button("Reset", t("MENU_SKILL_RESET"), f"{action}.resetSkillPoints", at=(540, -170)),
+                      button("AdReset", t("WATCH_ADS_TEXT"), f"{action}.watchAd", at=(540, -240), active=False),
                       button("Back", t("MENU_SKILL_EXIT"), f"{action}.backClick", at=(540, -310)),
                       info,
                   ])

@@ -21,14 +21,6 @@ Vector2 stickVector(const Rect& r, Vector2 at) {
     return d;
 }
 
-Component* pressableOn(GameObject& go) {
-    for (auto& c : go.components()) {
-        if (auto* b = dynamic_cast<Button*>(c.get()); b && b->canBePressed()) return b;
-        if (auto* t = dynamic_cast<Toggle*>(c.get()); t && t->canBePressed()) return t;
-    }
-    return nullptr;
-}
-
 int slotIndex(int slot) {
     return slot == Joystick::kRight ? 1 : 0;
 }

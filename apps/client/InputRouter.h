@@ -8,7 +8,7 @@
 //   - the five action keys press the battle screen's buttons, when the screen shows them.
 // Positions are design pixels from the top-left.
 #include "Bindings.h"
-#include "UiLayout.h"
+#include "platform/WidgetLayout.h"
 
 #include "platform/Ref.h"
 

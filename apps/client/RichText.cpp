@@ -20,11 +20,24 @@ bool startsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
 
+std::string_view unquoted(std::string_view text) {
+    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front())
+        return text.substr(1, text.size() - 2);
+    return text;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
 } // namespace
 
 bool parseColor(std::string_view text, Color& out) {
-    if (!text.empty() && text.front() == '"' && text.size() >= 2 && text.back() == '"')
-        text = text.substr(1, text.size() - 2);
+    text = unquoted(text);
     if (!text.empty() && text.front() == '#') {
         std::string_view hex = text.substr(1);
         if (hex.size() != 6 && hex.size() != 8) return false;
@@ -37,22 +50,19 @@ bool parseColor(std::string_view text, Color& out) {
         out = {ch[0], ch[1], ch[2], ch[3]};
         return true;
     }
-    static const std::array<std::pair<std::string_view, Color>, 11> kNames{{
-        {"red", {1, 0, 0, 1}},
-        {"green", {0, 0.5f, 0, 1}},
-        {"blue", {0, 0, 1, 1}},
-        {"white", {1, 1, 1, 1}},
-        {"black", {0, 0, 0, 1}},
-        {"yellow", {1, 1, 0, 1}},
-        {"cyan", {0, 1, 1, 1}},
-        {"magenta", {1, 0, 1, 1}},
-        {"grey", {0.5f, 0.5f, 0.5f, 1}},
-        {"gray", {0.5f, 0.5f, 0.5f, 1}},
-        {"orange", {1, 0.65f, 0, 1}},
+    // The colour names rich text knows, with the values it gives them.
+    static const std::array<std::pair<std::string_view, uint32_t>, 23> kNames{{
+        {"aqua", 0x00ffff},     {"black", 0x000000},  {"blue", 0x0000ff},   {"brown", 0xa52a2a},
+        {"cyan", 0x00ffff},     {"darkblue", 0x0000a0}, {"fuchsia", 0xff00ff}, {"green", 0x008000},
+        {"grey", 0x808080},     {"gray", 0x808080},   {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},
+        {"magenta", 0xff00ff},  {"maroon", 0x800000}, {"navy", 0x000080},   {"olive", 0x808000},
+        {"orange", 0xffa500},   {"purple", 0x800080}, {"red", 0xff0000},    {"silver", 0xc0c0c0},
+        {"teal", 0x008080},     {"white", 0xffffff},  {"yellow", 0xffff00},
     }};
-    for (auto& [name, color] : kNames)
-        if (text == name) {
-            out = color;
+    for (auto& [name, rgb] : kNames)
+        if (equalsIgnoringCase(text, name)) {
+            out = {static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
+                   static_cast<float>(rgb & 0xff) / 255.0f, 1};
             return true;
         }
     return false;
@@ -104,10 +114,14 @@ std::vector<TextRun> parseRichText(std::string_view text, Color color, bool bold
         if (text[i] == '<') {
             size_t end = text.find('>', i);
             if (end != std::string_view::npos) {
-                std::string_view tag = text.substr(i + 1, end - i - 1);
+                std::string tag(text.substr(i + 1, end - i - 1));
+                for (char& ch : tag) {
+                    if (ch == '=') break;
+                    ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                }
                 bool known = true;
                 Color c;
-                if (startsWith(tag, "color=") && parseColor(tag.substr(6), c)) {
+                if (startsWith(tag, "color=") && parseColor(std::string_view(tag).substr(6), c)) {
                     flush();
                     colors.push_back(c);
                 } else if (tag == "/color") {

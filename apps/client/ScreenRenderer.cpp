@@ -118,49 +118,58 @@ void ScreenRenderer::drawText(ImDrawList& list, const Rect& rect, std::string_vi
     }
 }
 
-void ScreenRenderer::draw(Engine& engine, const std::vector<Widget>& widgets, const ScreenMap& map,
-                          const GameObject* held) {
-    ImDrawList& list = *ImGui::GetBackgroundDrawList();
-    for (const Widget& w : widgets) {
-        if (w.rect.width <= 0 || w.rect.height <= 0) continue;
-        Vector2 a = map.toWindow({w.rect.x, w.rect.y});
-        Vector2 b = map.toWindow({w.rect.x + w.rect.width, w.rect.y + w.rect.height});
-        const GameObject& go = *w.object;
-        if (const Image* image = go.getComponent<Image>(); image && image->isActiveAndEnabled()) {
-            Color c = image->sprite ? mul(image->sprite->color, image->color) : image->color;
-            if (held == &go) c = {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a};
-            list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), toImColor(c));
-            // A sprite the data gives no colour of shows its name, so the screen can still be read.
-            if (image->sprite && image->sprite->color == Color::white() && w.rect.width >= 48 &&
-                w.rect.height >= 20) {
-                std::string name = image->sprite->path.substr(image->sprite->path.find_last_of('/') + 1);
-                drawText(list, w.rect, name, std::min(14.0f, w.rect.height * 0.4f), {0.2f, 0.2f, 0.2f, 0.8f},
-                         false, static_cast<int>(TextAnchor::MiddleCenter), map);
-            }
-        }
-        if (const Toggle* toggle = go.getComponent<Toggle>(); toggle && toggle->isActiveAndEnabled()) {
-            float side = std::min(b.y - a.y, 28 * map.scale) * 0.8f;
-            ImVec2 p0(a.x + 4 * map.scale, (a.y + b.y - side) * 0.5f), p1(p0.x + side, p0.y + side);
-            list.AddRectFilled(p0, p1, IM_COL32(240, 240, 240, 230));
-            if (toggle->isOn)
-                list.AddRectFilled(ImVec2(p0.x + side * 0.2f, p0.y + side * 0.2f),
-                                   ImVec2(p1.x - side * 0.2f, p1.y - side * 0.2f),
-                                   IM_COL32(40, 160, 60, 255));
-        }
-        if (const Joystick* stick = go.getComponent<Joystick>(); stick && stick->isActiveAndEnabled()) {
-            ImVec2 centre((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
-            float r = std::min(b.x - a.x, b.y - a.y) * 0.5f;
-            Vector2 d = stick->direction();
-            list.AddCircle(centre, r, IM_COL32(255, 255, 255, 120), 40, 2 * map.scale);
-            list.AddCircleFilled(ImVec2(centre.x + d.x * r * 0.6f, centre.y - d.y * r * 0.6f), r * 0.35f,
-                                 IM_COL32(255, 255, 255, 150), 32);
-        }
-        if (const Text* text = go.getComponent<Text>(); text && text->isActiveAndEnabled())
-            drawText(list, w.rect, text->text, static_cast<float>(text->fontSize), text->color,
-                     text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic,
-                     static_cast<int>(text->alignment), map);
+void ScreenRenderer::drawWidget(ImDrawList& list, const Widget& w, const ScreenMap& map, const GameObject* held) {
+    if (w.rect.width <= 0 || w.rect.height <= 0) return;
+    if (w.clip) {
+        Rect seen = w.visibleRect();
+        if (seen.width <= 0 || seen.height <= 0) return;
+        Vector2 a = map.toWindow({seen.x, seen.y});
+        Vector2 b = map.toWindow({seen.x + seen.width, seen.y + seen.height});
+        list.PushClipRect(ImVec2(a.x, a.y), ImVec2(b.x, b.y), true);
     }
-    // The immediate labels of the frame lie on top of the widgets.
+    Vector2 a = map.toWindow({w.rect.x, w.rect.y});
+    Vector2 b = map.toWindow({w.rect.x + w.rect.width, w.rect.y + w.rect.height});
+    const GameObject& go = *w.object;
+    if (const Image* image = go.getComponent<Image>(); image && image->isActiveAndEnabled()) {
+        Color c = image->drawnColor();
+        if (held == &go) c = {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a};
+        list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), toImColor(c));
+        if (paintImage) paintImage(list, go, a, b);
+        // A sprite the data gives no colour of shows its name, so the screen can still be read.
+        if (image->sprite && image->sprite->color == Color::white() && w.rect.width >= 48 &&
+            w.rect.height >= 20) {
+            std::string name = image->sprite->path.substr(image->sprite->path.find_last_of('/') + 1);
+            drawText(list, w.rect, name, std::min(14.0f, w.rect.height * 0.4f), {0.2f, 0.2f, 0.2f, 0.8f}, false,
+                     static_cast<int>(TextAnchor::MiddleCenter), map);
+        }
+    }
+    if (const Toggle* toggle = go.getComponent<Toggle>(); toggle && toggle->isActiveAndEnabled()) {
+        float side = std::min(b.y - a.y, 28 * map.scale) * 0.8f;
+        ImVec2 p0(a.x + 4 * map.scale, (a.y + b.y - side) * 0.5f), p1(p0.x + side, p0.y + side);
+        list.AddRectFilled(p0, p1, IM_COL32(240, 240, 240, 230));
+        if (toggle->isOn)
+            list.AddRectFilled(ImVec2(p0.x + side * 0.2f, p0.y + side * 0.2f),
+                               ImVec2(p1.x - side * 0.2f, p1.y - side * 0.2f), IM_COL32(40, 160, 60, 255));
+    }
+    if (const Joystick* stick = go.getComponent<Joystick>(); stick && stick->isActiveAndEnabled()) {
+        ImVec2 centre((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+        float r = std::min(b.x - a.x, b.y - a.y) * 0.5f;
+        Vector2 d = stick->direction();
+        list.AddCircle(centre, r, IM_COL32(255, 255, 255, 120), 40, 2 * map.scale);
+        list.AddCircleFilled(ImVec2(centre.x + d.x * r * 0.6f, centre.y - d.y * r * 0.6f), r * 0.35f,
+                             IM_COL32(255, 255, 255, 150), 32);
+    }
+    if (const Text* text = go.getComponent<Text>(); text && text->isActiveAndEnabled())
+        drawText(list, w.rect, text->text, static_cast<float>(text->fontSize), text->color,
+                 text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic,
+                 static_cast<int>(text->alignment), map);
+    if (w.clip) list.PopClipRect();
+}
+
+void ScreenRenderer::drawWorld(Engine& engine, const std::vector<Widget>& widgets, const ScreenMap& map) {
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    for (const Widget& w : widgets)
+        if (w.world) drawWidget(list, w, map, nullptr);
     for (const DrawCommand& cmd : engine.gui().drawList()) {
         if (cmd.kind == DrawCommand::Kind::Texture) {
             const Texture2D* tex = cmd.texture.empty() ? nullptr : engine.resources().texture(cmd.texture);
@@ -175,6 +184,12 @@ void ScreenRenderer::draw(Engine& engine, const std::vector<Widget>& widgets, co
                  s.fontStyle == FontStyle::Bold || s.fontStyle == FontStyle::BoldAndItalic,
                  static_cast<int>(s.alignment), map);
     }
+}
+
+void ScreenRenderer::drawScreen(const std::vector<Widget>& widgets, const ScreenMap& map, const GameObject* held) {
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    for (const Widget& w : widgets)
+        if (!w.world) drawWidget(list, w, map, held);
 }
 
 } // namespace vh::client

@@ -1,10 +1,14 @@
 #pragma once
-// Draws the screens on top of the world through Dear ImGui's background draw list: every widget by
-// its rectangle (images flat in their sprite's colour, texts in DejaVu at their size, colour,
-// alignment and weight, toggles with their check, joysticks with their knob), then the frame's
-// immediate labels and textures (floating combat texts, names over heads).
-#include "UiLayout.h"
+// Draws the screens on top of the world through Dear ImGui's background draw list, in two layers:
+// first what belongs to the world (widgets hung under its things, and the frame's immediate labels
+// and textures: floating combat texts, names and bars over heads), then the screen's own widgets, so
+// a panel the screen opens lies over every label of the world. A widget is drawn by its rectangle
+// (images flat in their sprite's or fill's colour times their tint, texts in DejaVu at their size,
+// colour, alignment and weight, toggles with their check, joysticks with their knob), inside what its
+// masks let it show.
+#include "platform/WidgetLayout.h"
 
+#include <functional>
 #include <string_view>
 
 struct ImFont;
@@ -37,11 +41,17 @@ struct Fonts {
 class ScreenRenderer {
 public:
     ScreenRenderer(Fonts fonts) : fonts_(fonts) {}
-    // `held` is the widget a finger or the mouse holds down (drawn pressed), or none.
-    void draw(Engine& engine, const std::vector<Widget>& widgets, const ScreenMap& map,
-              const GameObject* held);
+    // The world's widgets and the frame's immediate labels.
+    void drawWorld(Engine& engine, const std::vector<Widget>& widgets, const ScreenMap& map);
+    // The screen's widgets; `held` is the widget a finger or the mouse holds down (drawn pressed), or
+    // none.
+    void drawScreen(const std::vector<Widget>& widgets, const ScreenMap& map, const GameObject* held);
+    // Paints a picture over an image (the map pictures), between its window corners; called for
+    // every image drawn, before the image's children.
+    std::function<void(ImDrawList&, const GameObject&, Vector2, Vector2)> paintImage;
 
 private:
+    void drawWidget(ImDrawList& list, const Widget& widget, const ScreenMap& map, const GameObject* held);
     void drawText(ImDrawList& list, const Rect& rect, std::string_view text, float size, Color color,
                   bool bold, int alignment, const ScreenMap& map);
     Fonts fonts_;

@@ -7,6 +7,7 @@
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/SceneManager.h"
+#include "platform/StaticReset.h"
 #include "player/SkillUpdate.h"
 #include "state/BattleCache.h"
 #include "state/HPMPLineUtil.h"
@@ -18,6 +19,7 @@ namespace vh {
 
 Ref<Transform> BuyBackAction::tr;
 Ref<Transform> BuyBackAction::playerHPLineCom;
+VH_RESET_STATICS(BuyBackAction::tr, BuyBackAction::playerHPLineCom);
 
 namespace {
 
@@ -44,6 +46,17 @@ void BuyBackAction::awake() {
     playerHPLineCom = playerHPLine;
 }
 
+void BuyBackAction::onEnable() {
+    showDiamonds();
+}
+
+void BuyBackAction::showDiamonds() {
+    Text* t = diamondText.get();
+    if (!t) return;
+    std::string count = std::to_string(BattleCache::diamond);
+    if (t->text != count) t->text = std::move(count);
+}
+
 void BuyBackAction::revive(Transform* bar) {
     hidePanel();
     HeroBaseVO& p = BattleCache::player;
@@ -58,7 +71,7 @@ void BuyBackAction::buyback() {
     if (!panelShown() || BattleCache::diamond < 1) return;
     revive(playerHPLine.get());
     BattleCache::setDiamond(-1);
-    if (Text* t = diamondText.get()) t->text = std::to_string(BattleCache::diamond);
+    showDiamonds();
 }
 
 void BuyBackAction::adBack() {
@@ -103,6 +116,8 @@ void BuyBackAction::exit() {
 }
 
 void BuyBackAction::update() {
+    // Whenever the panel shows, it shows the diamonds in hand (not only after a diamond revive).
+    showDiamonds();
     const bool ready = RewardedAdsScript::canShow();
     if (Button* button = adButton.get()) {
         button->interactable = ready;
@@ -125,11 +140,6 @@ void BuyBackAction::onDisable() {
 
 void BuyBackAction::onDestroy() {
     RewardedAdsScript::clearAdBack();
-}
-
-void BuyBackAction::resetForTests() {
-    tr.reset();
-    playerHPLineCom.reset();
 }
 
 } // namespace vh

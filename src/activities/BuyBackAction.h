@@ -36,13 +36,14 @@ public:
     static bool panelShown();
 
     void awake() override;
+    void onEnable() override;
     void update() override;
     void onDisable() override;
     void onDestroy() override;
 
-    static void resetForTests();
-
 private:
+    // The diamond count the panel shows: the diamonds in hand.
+    void showDiamonds();
     // Back on the spot with full health and a short shield; `bar` is the health bar to redraw.
     static void revive(Transform* bar);
 };

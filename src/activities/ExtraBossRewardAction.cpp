@@ -1,8 +1,10 @@
 #include "activities/ExtraBossRewardAction.h"
 
+#include "activities/BuyBackAction.h"
 #include "activities/IllustratedBook.h"
 #include "content/Constant.h"
 #include "content/EnemyTextModuleCache.h"
+#include "platform/StaticReset.h"
 #include "platform/StringUtil.h"
 #include "platform/Time.h"
 #include "state/BattleCache.h"
@@ -14,6 +16,8 @@ namespace vh {
 Ref<Transform> ExtraBossRewardAction::boardTrSta;
 float ExtraBossRewardAction::countDownTime = ExtraBossRewardAction::kIdle;
 std::vector<std::string> ExtraBossRewardAction::picIdArray;
+VH_RESET_STATICS(ExtraBossRewardAction::boardTrSta, ExtraBossRewardAction::countDownTime,
+                 ExtraBossRewardAction::picIdArray);
 
 namespace {
 
@@ -79,6 +83,8 @@ void ExtraBossRewardAction::close() {
 }
 
 void ExtraBossRewardAction::bookClick() {
+    // The revive panel is modal.
+    if (BuyBackAction::panelShown()) return;
     Transform* book = moreBoard.get();
     setShown(book, true);
     if (GameObject* dot = redPoint_more.get()) dot->setActive(false);
@@ -109,12 +115,6 @@ void ExtraBossRewardAction::bookDetailClick(std::string bookId) {
 
 void ExtraBossRewardAction::bookDetailCancel() {
     setShown(bookDetailBoardTr.get(), false);
-}
-
-void ExtraBossRewardAction::resetForTests() {
-    boardTrSta.reset();
-    countDownTime = kIdle;
-    picIdArray.clear();
 }
 
 } // namespace vh

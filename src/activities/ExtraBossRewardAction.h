@@ -52,8 +52,6 @@ public:
     void awake() override;
     void update() override;
 
-    static void resetForTests();
-
 private:
     // Puts a page on the board; false when it has no picture.
     bool showPage(const std::string& bookId);

@@ -1,11 +1,14 @@
 #include "ads/MoreGamesController.h"
 
+#include "activities/BuyBackAction.h"
 #include "ads/AdSettings.h"
 #include "platform/Application.h"
 
 namespace vh {
 
 void MoreGamesController::moreClick() {
+    // The revive panel is modal.
+    if (BuyBackAction::panelShown()) return;
     if (GameObject* p = panel.get()) p->setActive(!p->activeSelf());
 }
 

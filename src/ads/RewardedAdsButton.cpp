@@ -1,14 +1,17 @@
 #include "ads/RewardedAdsButton.h"
 
+#include "activities/BuyBackAction.h"
 #include "ads/AdSettings.h"
 #include "ads/RewardedAdsScript.h"
 #include "content/Constant.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
+#include "platform/StaticReset.h"
 
 namespace vh {
 
 Ref<Text> RewardedAdsButton::diamond_text_public;
+VH_RESET_STATICS(RewardedAdsButton::diamond_text_public);
 
 namespace {
 
@@ -42,6 +45,8 @@ void RewardedAdsButton::update() {
 }
 
 void RewardedAdsButton::ShowRewardedVideo() {
+    // The revive panel is modal: it offers its own advert.
+    if (BuyBackAction::panelShown()) return;
     RewardedAdsScript::show(&RewardedAdsScript::HandleUserEarnedReward);
 }
 

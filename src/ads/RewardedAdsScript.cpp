@@ -6,6 +6,7 @@
 #include "ads/RewardedInterstitialAdReal.h"
 #include "platform/Debug.h"
 #include "platform/Engine.h"
+#include "platform/StaticReset.h"
 #include "platform/Text.h"
 #include "state/BattleCache.h"
 
@@ -18,6 +19,8 @@ bool RewardedAdsScript::isAdback = false;
 std::shared_ptr<Ad> RewardedAdsScript::rewardedAd;
 std::shared_ptr<Ad>& RewardedAdsScript::rewardedInterstitialAd =
     RewardedInterstitialAdReal::rewardedInterstitialAd;
+VH_RESET_STATICS(RewardedAdsScript::adShownScenes, RewardedAdsScript::isAdback,
+                 RewardedAdsScript::rewardedAd);
 
 namespace {
 
@@ -114,14 +117,6 @@ void RewardedAdsScript::HandleUserEarnedReward() {
 
 void RewardedAdsScript::HandleQuestEarnedReward() {
     BattleCache::setStone(kQuestStones);
-}
-
-void RewardedAdsScript::resetForTests() {
-    adShownScenes.clear();
-    isAdback = false;
-    rewardedAd.reset();
-    rewardedInterstitialAd.reset();
-    RewardedAdsButton::diamond_text_public.reset();
 }
 
 } // namespace vh

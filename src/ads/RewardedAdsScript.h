@@ -53,8 +53,6 @@ public:
 
     void awake() override;
     void start() override;
-
-    static void resetForTests();
 };
 
 } // namespace vh

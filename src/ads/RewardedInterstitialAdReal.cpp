@@ -3,12 +3,14 @@
 #include "ads/AdSettings.h"
 #include "platform/Debug.h"
 #include "platform/Engine.h"
+#include "platform/StaticReset.h"
 
 #include <fmt/format.h>
 
 namespace vh {
 
 std::shared_ptr<Ad> RewardedInterstitialAdReal::rewardedInterstitialAd;
+VH_RESET_STATICS(RewardedInterstitialAdReal::rewardedInterstitialAd);
 
 namespace {
 

@@ -1,16 +1,13 @@
 #include "content/CameraFollow.h"
 
 #include "content/PlayerSelectController.h"
+#include "platform/StaticReset.h"
 
 namespace vh {
 
 int32_t CameraFollow::plotNum = -1;
 Ref<Camera> CameraFollow::mainCamera;
-
-void CameraFollow::reset() {
-    plotNum = -1;
-    mainCamera.reset();
-}
+VH_RESET_STATICS(CameraFollow::plotNum, CameraFollow::mainCamera);
 
 void CameraFollow::awake() {
     mainCamera = getComponent<Camera>();

@@ -11,8 +11,6 @@ public:
     static int32_t plotNum;
     // The camera the battle scene projects through (markers, labels, the drag utility).
     static Ref<Camera> mainCamera;
-    // Back to the program-start values.
-    static void reset();
 
     // Battle view: 10 above and 8.5 behind the hero, looking down.
     Vector3 offset3{0, -10, 8.5f};

@@ -9,6 +9,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/SceneManager.h"
+#include "platform/StaticReset.h"
 #include "platform/Text.h"
 #include "state/BattleCache.h"
 
@@ -16,6 +17,7 @@ namespace vh {
 
 const std::array<std::string, 3> DataSaveController::loadFileName = {"load.txt", "load_2.txt", "load_3.txt"};
 std::string DataSaveController::loadFile;
+VH_RESET_STATICS(DataSaveController::loadFile);
 const std::string DataSaveController::kUnreadableText = "Damaged save";
 
 bool DataSaveController::loadFileExist() {

@@ -6,6 +6,7 @@
 #include "platform/Debug.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/StaticReset.h"
 #include "state/BattleCache.h"
 #include "world/ScenceTrigger.h"
 
@@ -23,6 +24,11 @@ Dictionary<std::string, const Texture2D*> EnemyTextModuleCache::commonTextureDic
 Dictionary<std::string, const Sprite*> EnemyTextModuleCache::commonSpriteDic;
 Dictionary<std::string, const Material*> EnemyTextModuleCache::commonMaterialDic;
 std::vector<QuestVO> EnemyTextModuleCache::commonQuestDic;
+VH_RESET_STATICS(EnemyTextModuleCache::textDic, EnemyTextModuleCache::moduleDic,
+                 EnemyTextModuleCache::guardTextDic, EnemyTextModuleCache::guardModuleDic,
+                 EnemyTextModuleCache::commonModuleDic, EnemyTextModuleCache::commonTextDic,
+                 EnemyTextModuleCache::commonTextureDic, EnemyTextModuleCache::commonSpriteDic,
+                 EnemyTextModuleCache::commonMaterialDic, EnemyTextModuleCache::commonQuestDic);
 const std::array<std::string, 4> EnemyTextModuleCache::commonModule = {
     "Prefabs/FireBall/Magic fire pro yellow", "Prefabs/FireBall/Magic fire 2",
     "Prefabs/FireBall/Magic fire 0", "Prefabs/Decal/SmallExplosionEffect"};
@@ -164,19 +170,6 @@ void EnemyTextModuleCache::initEnemyTextAndModule(int32_t sceneTo) {
         if (!record->animator.empty() && !moduleDic.contains(record->animator))
             getEnemyModuleById(record->animator);
     }
-}
-
-void EnemyTextModuleCache::resetForTests() {
-    textDic.clear();
-    moduleDic.clear();
-    guardTextDic.clear();
-    guardModuleDic.clear();
-    commonModuleDic.clear();
-    commonTextDic.clear();
-    commonTextureDic.clear();
-    commonSpriteDic.clear();
-    commonMaterialDic.clear();
-    commonQuestDic.clear();
 }
 
 } // namespace vh

@@ -49,9 +49,6 @@ public:
     static std::optional<QuestVO> getCommonQuestText(std::vector<QuestVO>* questVOs);
     static void initCommonTextAndModule();
     static void initEnemyTextAndModule(int32_t sceneTo);
-
-    // Test support: every cache back to empty.
-    static void resetForTests();
 };
 
 } // namespace vh

@@ -11,6 +11,7 @@
 #include "platform/Light.h"
 #include "platform/Rigidbody.h"
 #include "platform/SceneManager.h"
+#include "platform/StaticReset.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "state/BattleCache.h"
@@ -19,6 +20,7 @@ namespace vh {
 
 int32_t PlayerSelectController::roleId = 0;
 Ref<Transform> PlayerSelectController::player;
+VH_RESET_STATICS(PlayerSelectController::roleId, PlayerSelectController::player);
 
 void PlayerSelectController::clear() {
     roleId = 0;

@@ -29,14 +29,6 @@ void openDoor(Transform* door) {
 
 } // namespace
 
-void PlotScence::resetWalkTimes() {
-    Plot1Scence::playerWalkTime = kWalkTime;
-    Plot2Scence::playerWalkTime = kWalkTime;
-    Plot3Scence::playerWalkTime = kWalkTime;
-    Plot4Scence::playerWalkTime = kWalkTime;
-    Plot5Scence::playerWalkTime = kWalkTime;
-}
-
 void PlotScence::start() {
     if (!player) player = PlayerSelectController::player;
     if (GameObject* canvas = battleCanvas.get()) canvas->setActive(false);

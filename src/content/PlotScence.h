@@ -23,9 +23,6 @@ public:
     Ref<Transform> leftDoor, rightDoor;
     Ref<GameObject> battleCanvas;
 
-    // Every chapter's sequence plays again (tests and fresh runs).
-    static void resetWalkTimes();
-
     void start() override;
     void update() override;
 

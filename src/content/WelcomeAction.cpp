@@ -6,6 +6,7 @@
 #include "content/PlayerSelectController.h"
 #include "platform/Application.h"
 #include "platform/SceneManager.h"
+#include "platform/StaticReset.h"
 #include "platform/Text.h"
 #include "player/SkillUpdate.h"
 #include "state/BattleCache.h"
@@ -13,6 +14,7 @@
 namespace vh {
 
 bool WelcomeAction::isResume = true;
+VH_RESET_STATICS(WelcomeAction::isResume);
 
 namespace {
 void show(const Ref<Text>& text) {

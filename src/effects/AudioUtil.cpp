@@ -3,13 +3,18 @@
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
+#include "platform/StaticReset.h"
 
 #include <algorithm>
 
 namespace vh {
 
 Dictionary<std::string, const AudioClip*> AudioUtil::commonAudioDic;
-uint64_t AudioUtil::cacheEngine_ = 0;
+namespace {
+// The engine whose clips fill the cache (its serial number).
+uint64_t cacheEngine = 0;
+} // namespace
+VH_RESET_STATICS(AudioUtil::commonAudioDic, cacheEngine);
 
 GameObject* AudioUtil::play(Transform* on, const char* prefix, int32_t id, const char* clipPath,
                             float lifetime) {
@@ -49,20 +54,15 @@ GameObject* AudioUtil::clawAttackAudio(Transform* t, int32_t costId, float activ
 const AudioClip* AudioUtil::getAudioClipByPath(const std::string& path) {
     Engine* engine = Engine::currentOrNull();
     if (!engine) return nullptr;
-    if (cacheEngine_ != engine->serial()) {
+    if (cacheEngine != engine->serial()) {
         commonAudioDic.clear();
-        cacheEngine_ = engine->serial();
+        cacheEngine = engine->serial();
     }
     if (const AudioClip* const* cached = commonAudioDic.find(path)) return *cached;
     if (path.empty()) return nullptr;
     const AudioClip* clip = Resources::loadAudioClip(path);
     commonAudioDic.add(path, clip);
     return clip;
-}
-
-void AudioUtil::resetForTests() {
-    commonAudioDic.clear();
-    cacheEngine_ = 0;
 }
 
 } // namespace vh

@@ -27,10 +27,7 @@ public:
     // The clips belong to the engine's resources, so the cache starts over under another engine.
     static const AudioClip* getAudioClipByPath(const std::string& path);
 
-    static void resetForTests();
-
 private:
-    static uint64_t cacheEngine_;
     // Plays `clipPath` on a new child named prefix + id, unless an active sound of that kind is
     // already on or below the object. Returns the sound object, or none.
     static GameObject* play(Transform* on, const char* prefix, int32_t id, const char* clipPath,

@@ -11,10 +11,12 @@
 #include "effects/PosionPoolTouch.h"
 #include "effects/RemoteEnemyFireBall.h"
 #include "platform/BoxCollider.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Look.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Rigidbody.h"
 #include "platform/SphereCollider.h"
+#include "state/CollisionLayers.h"
 
 #include <string>
 
@@ -143,6 +145,10 @@ GameObject* CommonParticleUtil::produceRemoteEnemyAttackParticle(Transform* cost
     auto* bolt = go->addComponent<RemoteEnemyFireBall>();
     bolt->fromTr = costTransform;
     bolt->enemyId = enemyId;
+    // The bolt reacts only to the player's side, and an enemy's own handlers only to the player's
+    // weapons and spells: its contacts with enemies would be tested and delivered for nothing.
+    for (ParticleSystem* particles : go->getComponents<ParticleSystem>())
+        particles->collidesWithLayers &= ~(1u << layers::kEnemy);
     return go;
 }
 

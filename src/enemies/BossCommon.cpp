@@ -52,6 +52,8 @@ bool BossCommon::hasMission(const std::string& code) {
 bool BossCommon::completeMission(const std::string& code) {
     if (code.empty() || hasMission(code)) return false;
     BattleCache::mission.push_back(code);
+    // The dot may belong to a screen that a scene change is tearing down; the next one lights its own.
+    BattleCache::missionDotLit = true;
     if (GameObject* dot = BattleCache::redPoint_mission.get(); dot && !dot->activeSelf())
         dot->setActive(true);
     ExtraBossRewardAction::open(IllustratedBook::getBookId(code));

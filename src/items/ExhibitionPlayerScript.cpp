@@ -1,10 +1,12 @@
 #include "items/ExhibitionPlayerScript.h"
 
 #include "items/WeaponAssemblyUtil.h"
+#include "platform/StaticReset.h"
 
 namespace vh {
 
 Ref<Animator> ExhibitionPlayerScript::animator;
+VH_RESET_STATICS(ExhibitionPlayerScript::animator);
 
 void ExhibitionPlayerScript::start() {
     animator = getComponent<Animator>();

@@ -3,6 +3,7 @@
 #include "content/EnemyTextModuleCache.h"
 #include "items/StarDisplayUtil.h"
 #include "platform/Button.h"
+#include "platform/StaticReset.h"
 #include "platform/Text.h"
 #include "state/BattleCache.h"
 
@@ -14,6 +15,7 @@ namespace vh {
 std::vector<Ref<Image>> PackItemPool::lotList;
 std::array<Ref<Image>, 5> PackItemPool::itemHeroList;
 std::vector<Ref<Image>> PackItemPool::pageList;
+VH_RESET_STATICS(PackItemPool::lotList, PackItemPool::itemHeroList, PackItemPool::pageList);
 
 namespace {
 
@@ -185,12 +187,6 @@ int32_t PackItemPool::packageIndexOf(int32_t uid) {
 std::string PackItemPool::buttonName(const LoadItemVO& item, int32_t packageIndex) {
     return "Equip_" + std::to_string(item.itemId) + "_" + std::to_string(item.itemlv) + "_" +
            std::to_string(item.uid) + "_" + std::to_string(packageIndex);
-}
-
-void PackItemPool::resetForTests() {
-    lotList.clear();
-    pageList.clear();
-    itemHeroList = {};
 }
 
 } // namespace vh

@@ -46,8 +46,6 @@ public:
     // The place of `uid` in the package's order, or -1.
     static int32_t packageIndexOf(int32_t uid);
     static std::string buttonName(const LoadItemVO& item, int32_t packageIndex);
-
-    static void resetForTests();
 };
 
 } // namespace vh

@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <cstring>
+#if !defined(__EMSCRIPTEN__)
 #include <spawn.h>
+#endif
 #include <sys/wait.h>
 
 extern char** environ;
@@ -18,6 +20,14 @@ Application::~Application() {
 void Application::quit() {
     Engine::current().application().quitRequested_ = true;
     Debug::log("Application.quit");
+}
+
+void Application::saveFailed(const std::string& reason) {
+    Engine* engine = Engine::currentOrNull();
+    if (!engine) return;
+    Application& app = engine->application();
+    ++app.failedSaves_;
+    app.lastSaveFailure_ = reason;
 }
 
 void Application::openURL(const std::string& url) {
@@ -58,6 +68,13 @@ bool Application::isWebAddress(std::string_view url) {
     return true;
 }
 
+#if defined(__EMSCRIPTEN__)
+// The browser starts no programs; the page opens links itself (see the client's launcher).
+pid_t Application::spawn(const std::vector<std::string>&, std::string* error) {
+    if (error) *error = "no program can be started in the browser";
+    return -1;
+}
+#else
 pid_t Application::spawn(const std::vector<std::string>& argv, std::string* error) {
     if (argv.empty()) {
         if (error) *error = "no program";
@@ -76,6 +93,7 @@ pid_t Application::spawn(const std::vector<std::string>& argv, std::string* erro
     }
     return pid;
 }
+#endif
 
 bool Application::launch(const std::vector<std::string>& argv, std::string* error) {
     reapChildren();

@@ -4,12 +4,34 @@
 #include "platform/ReferenceMap.h"
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace vh {
 
 class Collider;
 class Gui;
+class Component;
+
+// The per-frame hooks a component type overrides: the engine keeps one list per hook of the live
+// components that have it, so a pass visits only those.
+enum ComponentHooks : unsigned {
+    kHookFixedUpdate = 1u << 0,
+    kHookUpdate = 1u << 1,
+    kHookGui = 1u << 2,
+    kAllHooks = kHookFixedUpdate | kHookUpdate | kHookGui,
+};
+
+namespace detail {
+// A hook is overridden when the type (or a base between it and Component) declares it.
+template <class T> constexpr unsigned hooksOf() {
+    unsigned hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) hooks |= kHookFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) hooks |= kHookUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::onGUI), void (Component::*)(Gui&)>) hooks |= kHookGui;
+    return hooks;
+}
+} // namespace detail
 
 // Declares the boilerplate every concrete component type needs: its type name and a copy operation
 // used by instantiate.
@@ -18,6 +40,7 @@ public:                                                                         
     static constexpr const char* staticTypeName() { return #T; }                                             \
     const char* typeName() const override { return #T; }                                                     \
     std::unique_ptr<::vh::Component> clone() const override { return std::make_unique<T>(*this); }           \
+    unsigned hooks() const override { return ::vh::detail::hooksOf<T>(); }                                   \
                                                                                                              \
 private:
 
@@ -37,16 +60,19 @@ public:
 
     virtual const char* typeName() const = 0;
     virtual std::unique_ptr<Component> clone() const = 0;
+    // Which of the per-frame hooks the type overrides (VH_COMPONENT fills it in).
+    virtual unsigned hooks() const { return kAllHooks; }
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     bool hasOwner() const { return owner_ != nullptr; }
 
     // True when the component runs: its object is active in the hierarchy and, for behaviours,
-    // it is enabled.
-    bool isActiveAndEnabled() const;
+    // it is enabled. Read from flags kept on the component itself, so the frame's passes need not
+    // visit the owner.
+    bool isActiveAndEnabled() const { return owner_ && !destroyed_ && ownerActive_ && enabled_; }
     // Components have no switch of their own; behaviours do.
-    virtual bool enabledSelf() const { return true; }
+    bool enabledSelf() const { return enabled_; }
 
     template <class T> T* getComponent() const;
     template <class T> std::vector<T*> getComponents() const;
@@ -83,18 +109,18 @@ private:
     bool enabledNotified_ = false; // onEnable has been called without a matching onDisable
     bool destroyed_ = false;
     bool startQueued_ = false;
+    bool ownerActive_ = false; // the owner's activeInHierarchy, kept by GameObject
+
+protected:
+    bool enabled_ = true; // always true but for a disabled behaviour
 };
 
 class Behaviour : public Component {
 public:
     Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+    Behaviour(const Behaviour& other) : Component(other) { enabled_ = other.enabled_; }
     bool enabled() const { return enabled_; }
     void setEnabled(bool value);
-    bool enabledSelf() const override { return enabled_; }
-
-private:
-    bool enabled_ = true;
 };
 
 } // namespace vh

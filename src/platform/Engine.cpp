@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fmt/format.h>
 #include <unordered_map>
 
@@ -32,16 +33,29 @@ std::filesystem::path defaultAssetsDir(const std::string& configured) {
     return BuildInfo::defaultAssetsDir();
 }
 
+double nowUs(ProfileClock clock) {
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    if (clock == ProfileClock::ThreadCpu) {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) * 1e-3;
+    }
+#else
+    (void)clock;
+#endif
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 class PhaseTimer {
 public:
-    explicit PhaseTimer(double& slot) : slot_(slot), start_(std::chrono::steady_clock::now()) {}
-    ~PhaseTimer() {
-        slot_ += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start_).count();
-    }
+    PhaseTimer(ProfileClock clock, double& slot) : clock_(clock), slot_(slot), start_(nowUs(clock)) {}
+    ~PhaseTimer() { slot_ += nowUs(clock_) - start_; }
 
 private:
+    ProfileClock clock_;
     double& slot_;
-    std::chrono::steady_clock::time_point start_;
+    double start_;
 };
 } // namespace
 
@@ -102,6 +116,7 @@ GameObject* Engine::createGameObject(std::string name, bool asset) {
     go->storeIndex_ = static_cast<int32_t>(store_.size());
     auto transform = std::make_unique<Transform>();
     transform->owner_ = go.get();
+    transform->ownerActive_ = go->activeInHierarchy_;
     go->transform_ = transform.get();
     go->components_.push_back(std::move(transform));
     (asset ? assetRoots_ : sceneRoots_).push_back(go->transform_);
@@ -143,15 +158,11 @@ void Engine::cameraEnabled(Camera& camera, bool enabled) {
 // ----------------------------------------------------------------------------------------------------
 // Lifecycle
 
-void Engine::guarded(const Component* c, const char* hook, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& ex) {
-        std::string where = c ? fmt::format("{}.{} on \"{}\"", c->typeName(), hook,
-                                            c->hasOwner() ? c->gameObject().name() : std::string("?"))
-                              : std::string(hook);
-        log_.write(LogLevel::Error, fmt::format("exception in {}: {}", where, ex.what()));
-    }
+void Engine::reportException(const Component* c, const char* hook, const std::exception& ex) {
+    std::string where = c ? fmt::format("{}.{} on \"{}\"", c->typeName(), hook,
+                                        c->hasOwner() ? c->gameObject().name() : std::string("?"))
+                          : std::string(hook);
+    log_.write(LogLevel::Error, fmt::format("exception in {}: {}", where, ex.what()));
 }
 
 void Engine::componentAttached(Component& c) {
@@ -166,6 +177,10 @@ void Engine::setActiveState(Component& c, bool active) {
             c.awoken_ = true;
             c.liveIndex_ = static_cast<int32_t>(live_.size());
             live_.push_back(&c);
+            const unsigned hooks = c.hooks();
+            if (hooks & kHookFixedUpdate) fixedList_.push_back(&c);
+            if (hooks & kHookUpdate) updateList_.push_back(&c);
+            if (hooks & kHookGui) guiList_.push_back(&c);
             Ref<Component> self(&c);
             guarded(&c, "awake", [&] { c.awake(); });
             if (!self || c.destroyed_) return;
@@ -193,7 +208,7 @@ void Engine::hierarchyActiveChanged(GameObject& go) {
     Transform* parent = go.transform_->parent_;
     bool now = go.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
     if (now == go.activeInHierarchy_) return;
-    go.activeInHierarchy_ = now;
+    go.setActiveInHierarchy(now);
     if (!go.asset_ && !go.destroying_) {
         // Walk by index: callbacks may add components to this object.
         for (size_t i = 1; i < go.components_.size(); ++i) {
@@ -244,6 +259,7 @@ void Engine::retireComponent(Component& c) {
         live_[static_cast<size_t>(c.liveIndex_)] = nullptr;
         c.liveIndex_ = -1;
         liveHoles_ = true;
+        hookHoles_ = true;
     }
 }
 
@@ -338,7 +354,18 @@ void Engine::runDestroy() {
     pendingSweep_.clear();
 }
 
+// The hook lists drop destroyed components before their memory goes (the end of the frame), so a
+// pass only ever reads live or retired-but-kept components.
+void Engine::compactHookLists() {
+    if (!hookHoles_) return;
+    for (auto* list : {&fixedList_, &updateList_, &guiList_})
+        list->erase(std::remove_if(list->begin(), list->end(), [](Component* c) { return c->destroyed_; }),
+                    list->end());
+    hookHoles_ = false;
+}
+
 void Engine::compactLive() {
+    compactHookLists();
     if (!liveHoles_) return;
     size_t w = 0;
     for (size_t r = 0; r < live_.size(); ++r) {
@@ -380,7 +407,7 @@ GameObject* Engine::instantiateTree(const GameObject& original, Transform* paren
     GameObject* root = nullptr;
     // Build the whole tree inactive so that no lifecycle runs before every component is in place.
     cloneNode(*this, original, parent, root, map, created);
-    for (GameObject* go : created) go->activeInHierarchy_ = false;
+    for (GameObject* go : created) go->setActiveInHierarchy(false);
     std::vector<std::pair<const GameObject*, GameObject*>> pairs;
     for (auto& [src, dst] : map)
         if (auto* s = dynamic_cast<const GameObject*>(src)) pairs.push_back({s, static_cast<GameObject*>(dst)});
@@ -404,7 +431,7 @@ GameObject* Engine::instantiateTree(const GameObject& original, Transform* paren
     // Now bring the tree to life, parents before children, components in order.
     for (GameObject* go : created) {
         Transform* p = go->transform_->parent_;
-        go->activeInHierarchy_ = go->activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+        go->setActiveInHierarchy(go->activeSelf_ && (!p || p->gameObject().activeInHierarchy_));
     }
     for (GameObject* go : created) {
         if (go->destroying_ || !go->activeInHierarchy_) continue;
@@ -427,7 +454,7 @@ void Engine::activateLoaded(const std::vector<GameObject*>& roots) {
             GameObject* go = stack.back();
             stack.pop_back();
             Transform* p = go->transform_->parent_;
-            go->activeInHierarchy_ = go->activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+            go->setActiveInHierarchy(go->activeSelf_ && (!p || p->gameObject().activeInHierarchy_));
             order.push_back(go);
             auto& ch = go->transform_->children_;
             for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(&(*it)->gameObject());
@@ -479,15 +506,15 @@ void Engine::runFixedSteps(float dt) {
         time_.fixedAccumulator -= kStep;
         time_.inFixedStep = true;
         {
-            PhaseTimer t(profile_.fixedUs);
-            size_t n = live_.size();
+            PhaseTimer t(profileClock_, profile_.fixedUs);
+            const size_t n = fixedList_.size();
             for (size_t i = 0; i < n; ++i) {
-                Component* c = live_[i];
-                if (c && c->started_ && c->isActiveAndEnabled()) guarded(c, "fixedUpdate", [&] { c->fixedUpdate(); });
+                Component* c = fixedList_[i];
+                if (c->started_ && c->isActiveAndEnabled()) guarded(c, "fixedUpdate", [&] { c->fixedUpdate(); });
             }
         }
         {
-            PhaseTimer t(profile_.physicsUs);
+            PhaseTimer t(profileClock_, profile_.physicsUs);
             physics_->step(Time::kFixedDeltaTime);
         }
         time_.inFixedStep = false;
@@ -496,19 +523,19 @@ void Engine::runFixedSteps(float dt) {
 }
 
 void Engine::runUpdate() {
-    size_t n = live_.size();
+    const size_t n = updateList_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = live_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) guarded(c, "update", [&] { c->update(); });
+        Component* c = updateList_[i];
+        if (c->started_ && c->isActiveAndEnabled()) guarded(c, "update", [&] { c->update(); });
     }
 }
 
 void Engine::runGui() {
     gui_->beginFrame();
-    size_t n = live_.size();
+    const size_t n = guiList_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = live_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) guarded(c, "onGUI", [&] { c->onGUI(*gui_); });
+        Component* c = guiList_[i];
+        if (c->started_ && c->isActiveAndEnabled()) guarded(c, "onGUI", [&] { c->onGUI(*gui_); });
     }
 }
 
@@ -521,36 +548,37 @@ void Engine::tick(float dt) {
     time_.elapsed += dt;
     ++time_.frames;
     {
-        PhaseTimer t(profile_.sceneUs);
+        PhaseTimer t(profileClock_, profile_.sceneUs);
         scenes_->processPending();
     }
     {
-        PhaseTimer t(profile_.startUs);
+        PhaseTimer t(profileClock_, profile_.startUs);
         runStart();
     }
     runFixedSteps(dt);
     {
-        PhaseTimer t(profile_.inputUs);
+        PhaseTimer t(profileClock_, profile_.inputUs);
         input_->process();
         ads_->deliverPending();
     }
     {
-        PhaseTimer t(profile_.updateUs);
+        PhaseTimer t(profileClock_, profile_.updateUs);
         runUpdate();
     }
     {
-        PhaseTimer t(profile_.animateUs);
+        PhaseTimer t(profileClock_, profile_.animateUs);
         animation_->advance(dt);
     }
     {
-        PhaseTimer t(profile_.destroyUs);
+        PhaseTimer t(profileClock_, profile_.destroyUs);
         runDestroy();
         compactLive();
     }
     {
-        PhaseTimer t(profile_.guiUs);
+        PhaseTimer t(profileClock_, profile_.guiUs);
         runGui();
     }
+    compactHookLists();
     graveyardComponents_.clear();
     graveyard_.clear();
     g_current = saved;

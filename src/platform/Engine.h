@@ -18,6 +18,7 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +53,11 @@ struct EngineConfig {
     int screenHeight = 720;
 };
 
+// What the frame's phases are timed with: the wall clock (cheap, the default), or the thread's CPU
+// time (preemption on a busy machine does not enter, but each reading is a system call: for
+// benchmarks that want the split, not for a game that wants speed).
+enum class ProfileClock { Wall, ThreadCpu };
+
 struct FrameProfile {
     double sceneUs = 0, startUs = 0, fixedUs = 0, physicsUs = 0, inputUs = 0, updateUs = 0, animateUs = 0,
            destroyUs = 0, guiUs = 0;
@@ -74,6 +80,7 @@ public:
 
     void tick(float dt);
     const FrameProfile& profile() const { return profile_; }
+    void setProfileClock(ProfileClock clock) { profileClock_ = clock; }
     const EngineConfig& config() const { return config_; }
     // Unique among the engines of one process, never reused: what a cache of things an engine owns
     // checks before it trusts its entries (an address may be reused by the next engine).
@@ -110,8 +117,14 @@ public:
     void destroyScene();
 
     // Runs `fn` as a component callback: an exception is logged with the component and hook name
-    // instead of ending the frame.
-    void guarded(const Component* c, const char* hook, const std::function<void()>& fn);
+    // instead of ending the frame. A template, so the callback is called directly.
+    template <class F> void guarded(const Component* c, const char* hook, F&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& ex) {
+            reportException(c, hook, ex);
+        }
+    }
 
     // --- used by GameObject, Behaviour and Object ---
     void componentAttached(Component& c);
@@ -139,6 +152,8 @@ private:
     void runDestroy();
     void runGui();
     void compactLive();
+    void compactHookLists();
+    void reportException(const Component* c, const char* hook, const std::exception& ex);
     void destroyObjectTree(GameObject& go);
     void retireComponent(Component& c);
     void eraseObject(GameObject& go);
@@ -149,6 +164,7 @@ private:
     RandomGenerator random_;
     Log log_;
     FrameProfile profile_;
+    ProfileClock profileClock_ = ProfileClock::Wall;
 
     std::unique_ptr<FileSystem> files_;
     std::unique_ptr<Clock> clock_;
@@ -168,8 +184,12 @@ private:
     uint64_t nextCreationIndex_ = 1;
 
     std::vector<Component*> live_;   // awoken components in creation order; null when gone
+    // The awoken components that override each per-frame hook, in creation order; destroyed ones
+    // leave at the next compaction.
+    std::vector<Component*> fixedList_, updateList_, guiList_;
     std::vector<Ref<Component>> startQueue_;
     bool liveHoles_ = false;
+    bool hookHoles_ = false;
     std::vector<Camera*> cameras_;
 
     struct Delayed {

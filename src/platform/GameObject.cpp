@@ -35,6 +35,7 @@ void GameObject::setActive(bool value) {
 Component* GameObject::attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
+    c->ownerActive_ = activeInHierarchy_;
     components_.push_back(std::move(component));
     engine_->componentAttached(*c);
     return c;

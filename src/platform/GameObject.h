@@ -64,12 +64,21 @@ private:
     friend class Engine;
     friend class Transform;
     GameObject(Engine& engine, std::string name, bool asset);
+    // The only writer of activeInHierarchy_: each component keeps a copy for the frame's passes.
+    void setActiveInHierarchy(bool value) {
+        activeInHierarchy_ = value;
+        for (auto& c : components_)
+            c->ownerActive_ = value;
+    }
 
     // A final type has no subtypes: its exact type answers, which is much cheaper than a cast that
     // walks the hierarchy (the per-frame buff and debuff queries ask for final types on every fighter).
+    // The type_info objects are compared by address: the game links statically, so each type has
+    // one, and comparing them by name (what == does when the addresses differ) costs a strcmp on
+    // every component that is not the one asked for.
     template <class T> static T* as(Component* c) {
         if constexpr (std::is_final_v<T>)
-            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+            return &typeid(*c) == &typeid(T) ? static_cast<T*>(c) : nullptr;
         else
             return dynamic_cast<T*>(c);
     }

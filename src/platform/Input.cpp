@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Joystick.h"
 #include "platform/Toggle.h"
+#include "platform/WidgetLayout.h"
 
 #include <algorithm>
 
@@ -66,9 +67,19 @@ bool matchesPath(GameObject& go, std::string_view path) {
 
 struct TapSearch {
     const std::string& name;
+    ScreenSpace screen;
     bool sawName = false;
     bool sawActive = false;
+    bool sawMasked = false;
     Component* pressable = nullptr;
+
+    // A widget its panel's mask hides entirely cannot be touched, so it cannot be tapped.
+    bool maskedAway(const GameObject& go) {
+        std::optional<Widget> w = layoutWidget(go, screen);
+        if (!w || !w->clip) return false;
+        Rect seen = w->visibleRect();
+        return seen.width <= 0 || seen.height <= 0;
+    }
 
     void visit(GameObject& go) {
         if (pressable) return;
@@ -81,6 +92,10 @@ struct TapSearch {
                     auto* b = dynamic_cast<Button*>(c.get());
                     auto* t = dynamic_cast<Toggle*>(c.get());
                     if ((b && b->canBePressed()) || (t && t->canBePressed())) {
+                        if (maskedAway(go)) {
+                            sawMasked = true;
+                            break;
+                        }
                         pressable = c.get();
                         return;
                     }
@@ -95,7 +110,8 @@ struct TapSearch {
 } // namespace
 
 void Input::tap(const std::string& name) {
-    TapSearch search{name};
+    TapSearch search{name, {static_cast<float>(engine_.config().screenWidth),
+                            static_cast<float>(engine_.config().screenHeight), nullptr}};
     std::vector<Transform*> roots = engine_.sceneRoots();
     for (Transform* root : roots)
         search.visit(root->gameObject());
@@ -103,6 +119,7 @@ void Input::tap(const std::string& name) {
         lastTapFailed_ = true;
         lastTapError_ = !search.sawName     ? "tap \"" + name + "\": no object of that name"
                         : !search.sawActive ? "tap \"" + name + "\": the object is inactive"
+                        : search.sawMasked  ? "tap \"" + name + "\": the object is hidden by its panel's mask"
                                             : "tap \"" + name + "\": no interactable button or toggle on it";
         engine_.log().write(LogLevel::Error, lastTapError_);
         return;

@@ -2,7 +2,8 @@
 // Queued input, applied in the frame's input phase (before update), in the order it was queued:
 //   - a tap names an object: the first active object of that name, in hierarchy order, that carries an
 //     interactable, enabled Button or Toggle becomes the event system's selected object and is then
-//     pressed (a toggle flips first, then notifies). A tap that finds none logs an error and is
+//     pressed (a toggle flips first, then notifies). A widget its panel's mask hides entirely is passed
+//     over, as no finger can reach it (WidgetLayout.h). A tap that finds none logs an error and is
 //     reported by lastTapFailed() until the next tap is processed. A name with slashes is a path of
 //     names ending at the object, "Lot2/Choose" being the "Choose" whose parent is "Lot2".
 //   - a stick move sets every enabled joystick of that slot, which tells its touch subscribers when

@@ -11,7 +11,8 @@ ParticleSystem::ParticleSystem() : serial_(physics::nextSerial()) {}
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Component(other), collision(other.collision), collisionCenter(other.collisionCenter),
       collisionSize(other.collisionSize), collidesWithTriggers(other.collidesWithTriggers),
-      playOnAwake(other.playOnAwake), duration(other.duration), serial_(physics::nextSerial()) {}
+      playOnAwake(other.playOnAwake), duration(other.duration),
+      collidesWithLayers(other.collidesWithLayers), serial_(physics::nextSerial()) {}
 
 ParticleSystem::~ParticleSystem() {
     if (world_) world_->remove(*this);

@@ -24,6 +24,10 @@ public:
     bool playOnAwake = true;
     // Seconds of physics time it plays before stopping by itself; 0 or less plays until stopped.
     float duration = 0;
+    // Collision layers whose colliders it meets: bit L for layer L (all of them unless told
+    // otherwise). Set by code, like a collider's layer, so it is not part of the object's data; a
+    // collider whose layer lies outside the range meets every system.
+    uint32_t collidesWithLayers = ~0u;
 
     bool isPlaying() const { return playing_; }
     // Starts (or restarts) from the beginning.

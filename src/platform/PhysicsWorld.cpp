@@ -93,6 +93,7 @@ struct Entry {
     int group = 0; // 0: not in the broadphase
     int mask = 0;
     int32_t layer = 0; // particle systems: kAnyLayer
+    uint32_t layers = ~0u; // particle systems: the layers of the colliders they meet
 
     // Flags as of the last sync, read by the pair filter.
     bool trigger = false;
@@ -113,6 +114,7 @@ struct Watch {
     uint64_t bodyEpoch = 0;
     uint32_t transformCount = 0;
     int32_t layer = 0;
+    uint32_t layers = ~0u;
     bool synced = false;
     bool trigger = false;
     bool emitting = false;
@@ -164,6 +166,14 @@ bool layersMeet(const LayerMatrix& ignored, int32_t a, int32_t b) {
     return (ignored[static_cast<size_t>(a)] & (1u << b)) == 0;
 }
 
+// Two colliders by the matrix; a particle system and a collider by the system's own layer mask.
+bool entriesMeet(const LayerMatrix& ignored, const Entry& a, const Entry& b) {
+    if (a.isParticles() == b.isParticles()) return layersMeet(ignored, a.layer, b.layer);
+    const Entry& p = a.isParticles() ? a : b;
+    const int32_t layer = a.isParticles() ? b.layer : a.layer;
+    return !layerInRange(layer) || (p.layers & (1u << layer)) != 0;
+}
+
 // The broadphase's own group test, then the layer matrix: an ignored pair never becomes a candidate,
 // so it costs nothing beyond the tree walk that found it.
 class LayerFilter final : public btOverlapFilterCallback {
@@ -174,7 +184,7 @@ public:
         if ((p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0) return false;
         const Entry& a = entryOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
         const Entry& b = entryOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
-        return layersMeet(ignored_, a.layer, b.layer);
+        return entriesMeet(ignored_, a, b);
     }
 
 private:
@@ -281,8 +291,35 @@ private:
     btManifoldArray manifolds_;
 };
 
+// Bullet's pools of contact manifolds and pair algorithms (4,096 each by default, cleared when the
+// world is made: a sixth of the instructions from start to the first frame). Only pairs that may push
+// a body out of scenery use them; a busy scene that needs more takes them from the heap.
+btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 btVector3 bt(Vector3 v) {
     return {v.x, v.y, v.z};
+}
+
+struct TriggerReport {
+    Ref<GameObject> receiver;
+    Ref<Collider> other;
+    TriggerPhase phase;
+};
+struct ParticleReport {
+    Ref<GameObject> receiver;
+    Ref<GameObject> other;
+};
+
+// The collider's object, then its body's object when that is another one.
+template <class F> void forEachReceiver(const Entry& e, F&& f) {
+    GameObject& own = e.collider->gameObject();
+    f(own);
+    if (e.body && &e.body->gameObject() != &own) f(e.body->gameObject());
 }
 
 } // namespace
@@ -291,7 +328,7 @@ struct PhysicsWorld::Impl {
     // Before the broadphase, which keeps a pointer to the filter until it is gone.
     LayerMatrix ignoredLayers{};
     LayerFilter layerFilter{ignoredLayers};
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{poolSizes()};
     ContactDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &config};
@@ -319,6 +356,8 @@ struct PhysicsWorld::Impl {
     std::vector<Pair> previous; // trigger pairs touching in the last step, in report order
     std::vector<Pair> current;
     std::vector<Touch> enters, stays, exits;
+    std::vector<TriggerReport> triggerReports; // this step's, in delivery order
+    std::vector<ParticleReport> particleReports;
     size_t lastTriggerPairs = 0;
     size_t lastParticleContacts = 0;
 
@@ -450,10 +489,135 @@ struct PhysicsWorld::Impl {
         return group != 0;
     }
 
+    // Every collider and particle box brought up to date; after a change of the layer matrix, the
+    // colliders of the layers concerned rejoin, so that the pair cache only holds what the new matrix
+    // allows and gains what it allows again.
+    void syncAll() {
+        for (Watch& h : watches)
+            sync(h);
+        if (!relayered) return;
+        for (auto& e : entries)
+            if (e->group && layerInRange(e->layer) && (relayered & (1u << e->layer))) {
+                placeInBroadphase(*e, e->group, e->mask, true);
+                world.updateSingleAabb(&e->object);
+            }
+        relayered = 0;
+    }
+
+    // The broadphase's candidates, then the exact tests: touching trigger pairs, particle contacts
+    // and pushes out of scenery, as the dispatcher collects them.
+    void detect() {
+        dispatcher.triggers.clear();
+        dispatcher.particles.clear();
+        dispatcher.pushes.clear();
+        world.computeOverlappingPairs();
+        dispatcher.dispatchAllCollisionPairs(broadphase.getOverlappingPairCache(), world.getDispatchInfo(),
+                                             &dispatcher);
+    }
+
+    // The touching trigger pairs against the previous step: enters, stays and exits. Both lists are
+    // in report order, so one merge finds all three, exits in order too.
+    void compareTriggerPairs() {
+        std::vector<Touch>& touching = dispatcher.triggers;
+        std::sort(touching.begin(), touching.end(), touchLess);
+        enters.clear();
+        stays.clear();
+        exits.clear();
+        current.clear();
+        current.reserve(touching.size());
+        auto exitIfAlive = [&](const Pair& p) {
+            auto a = byRegistration.find(p.ra);
+            auto b = byRegistration.find(p.rb);
+            // A side that left the world took its pairs with it, silently.
+            if (a == byRegistration.end() || b == byRegistration.end()) return;
+            exits.push_back({a->second, b->second});
+        };
+        size_t old = 0;
+        for (const Touch& t : touching) {
+            while (old < previous.size() && comparePairKeys(previous[old], t) < 0)
+                exitIfAlive(previous[old++]);
+            bool stayed = false;
+            if (old < previous.size() && comparePairKeys(previous[old], t) == 0) {
+                const Pair& p = previous[old++];
+                stayed = p.ra == t.a->registration && p.rb == t.b->registration;
+                if (!stayed) exitIfAlive(p);
+            }
+            (stayed ? stays : enters).push_back(t);
+            current.push_back({t.a->key, t.b->key, t.a->registration, t.b->registration});
+        }
+        while (old < previous.size())
+            exitIfAlive(previous[old++]);
+        previous.swap(current);
+        lastTriggerPairs = touching.size();
+    }
+
+    // Each pair reports to both sides: enters first, then stays, then exits.
+    void collectTriggerReports() {
+        triggerReports.clear();
+        triggerReports.reserve((enters.size() + stays.size() + exits.size()) * 2);
+        auto report = [&](const std::vector<Touch>& list, TriggerPhase phase) {
+            for (const Touch& t : list) {
+                Ref<Collider> a(t.a->collider), b(t.b->collider);
+                forEachReceiver(*t.a, [&](GameObject& go) {
+                    triggerReports.push_back({Ref<GameObject>(go), b, phase});
+                });
+                forEachReceiver(*t.b, [&](GameObject& go) {
+                    triggerReports.push_back({Ref<GameObject>(go), a, phase});
+                });
+            }
+        };
+        report(enters, TriggerPhase::Enter);
+        report(stays, TriggerPhase::Stay);
+        report(exits, TriggerPhase::Exit);
+    }
+
+    // Particle contacts report every step while they overlap: to the system's object, then to the
+    // collider's receivers.
+    void collectParticleReports() {
+        std::vector<Touch>& hits = dispatcher.particles;
+        std::sort(hits.begin(), hits.end(), touchLess);
+        lastParticleContacts = hits.size();
+        particleReports.clear();
+        particleReports.reserve(hits.size() * 2);
+        for (const Touch& t : hits) {
+            Ref<GameObject> systemObject(t.a->system->gameObject());
+            Ref<GameObject> colliderObject(t.b->collider->gameObject());
+            particleReports.push_back({systemObject, colliderObject});
+            forEachReceiver(*t.b, [&](GameObject& go) {
+                particleReports.push_back({Ref<GameObject>(go), systemObject});
+            });
+        }
+    }
+
+    void advanceParticleClocks(float dt) {
+        for (Watch& h : watches) {
+            ParticleSystem* s = h.system;
+            if (!s || !s->playing_) continue;
+            s->elapsed_ += dt;
+            // The tolerance keeps a duration of five steps at five despite float sums.
+            if (s->duration > 0 && s->elapsed_ + 1e-5f >= s->duration) s->playing_ = false;
+        }
+    }
+
+    // Callbacks may destroy what later reports name, so every handle is resolved again.
+    void deliver(Engine& engine) {
+        for (const TriggerReport& r : triggerReports) {
+            GameObject* receiver = r.receiver.get();
+            Collider* other = r.other.get();
+            if (receiver && other) engine.sendTrigger(*receiver, *other, r.phase);
+        }
+        for (const ParticleReport& r : particleReports) {
+            GameObject* receiver = r.receiver.get();
+            GameObject* other = r.other.get();
+            if (receiver && other) engine.sendParticleCollision(*receiver, *other);
+        }
+    }
+
     void sync(Watch& h) {
         LocalShape local;
         bool trigger = false, emitting = false, withTriggers = false;
         int32_t layer = kAnyLayer;
+        uint32_t layers = ~0u;
         if (h.collider) {
             h.collider->localShape(local);
             trigger = h.collider->isTrigger;
@@ -464,11 +628,12 @@ struct PhysicsWorld::Impl {
             local.size = h.system->collisionSize;
             emitting = h.system->playing_ && h.system->collision;
             withTriggers = h.system->collidesWithTriggers;
+            layers = h.system->collidesWithLayers;
         }
         bool moved = !h.synced || h.transform->changeCount() != h.transformCount;
         bool reshaped = moved || !(local == h.local);
         bool rebody = h.collider && (moved || h.bodyEpoch != bodyEpoch);
-        const bool relayer = layer != h.layer;
+        const bool relayer = layer != h.layer || layers != h.layers;
         if (!reshaped && !rebody && !relayer && trigger == h.trigger && emitting == h.emitting &&
             withTriggers == h.withTriggers)
             return;
@@ -505,6 +670,7 @@ struct PhysicsWorld::Impl {
                               std::to_string(layer) + ", outside 0.." + std::to_string(kLayerCount - 1) +
                               ": it meets every layer");
         h.layer = e.layer = layer;
+        h.layers = e.layers = layers;
         bool joined;
         if (h.collider) {
             if (rebody) {
@@ -515,7 +681,7 @@ struct PhysicsWorld::Impl {
             // A new layer means new partners: the entry rejoins so its pairs are found afresh.
             joined = placeInBroadphase(e, group, colliderMask(group), relayer);
         } else {
-            joined = placeInBroadphase(e, emitting ? kParticles : 0, particleMask(withTriggers));
+            joined = placeInBroadphase(e, emitting ? kParticles : 0, particleMask(withTriggers), relayer);
         }
         if (e.group && (reshaped || joined)) world.updateSingleAabb(&e.object);
         h.synced = true;
@@ -599,24 +765,6 @@ void PhysicsWorld::remove(Rigidbody& body) {
     body.slot_ = -1;
 }
 
-namespace {
-struct TriggerReport {
-    Ref<GameObject> receiver;
-    Ref<Collider> other;
-    TriggerPhase phase;
-};
-struct ParticleReport {
-    Ref<GameObject> receiver;
-    Ref<GameObject> other;
-};
-
-// The collider's object, then its body's object when that is another one.
-template <class F> void forEachReceiver(const Entry& e, F&& f) {
-    GameObject& own = e.collider->gameObject();
-    f(own);
-    if (e.body && &e.body->gameObject() != &own) f(e.body->gameObject());
-}
-} // namespace
 
 void PhysicsWorld::ignoreLayerCollision(int32_t a, int32_t b, bool ignore) {
     if (!layerInRange(a) || !layerInRange(b)) {
@@ -644,117 +792,14 @@ bool PhysicsWorld::getIgnoreLayerCollision(int32_t a, int32_t b) const {
 void PhysicsWorld::step(float dt) {
     Impl& w = *impl_;
     w.integrate(dt);
-    for (Watch& h : w.watches)
-        w.sync(h);
-    // The matrix changed: the colliders of the layers concerned rejoin, so that the pair cache only
-    // holds what the new matrix allows and gains what it allows again.
-    if (w.relayered) {
-        for (auto& e : w.entries)
-            if (e->group && layerInRange(e->layer) && (w.relayered & (1u << e->layer))) {
-                w.placeInBroadphase(*e, e->group, e->mask, true);
-                w.world.updateSingleAabb(&e->object);
-            }
-        w.relayered = 0;
-    }
-
-    w.dispatcher.triggers.clear();
-    w.dispatcher.particles.clear();
-    w.dispatcher.pushes.clear();
-    w.world.computeOverlappingPairs();
-    w.dispatcher.dispatchAllCollisionPairs(w.broadphase.getOverlappingPairCache(), w.world.getDispatchInfo(),
-                                           &w.dispatcher);
-
+    w.syncAll();
+    w.detect();
     w.resolvePushes();
-
-    // Trigger pairs: compare with the previous step.
-    std::vector<Touch>& touching = w.dispatcher.triggers;
-    std::sort(touching.begin(), touching.end(), touchLess);
-    std::vector<Touch>& enters = w.enters;
-    std::vector<Touch>& stays = w.stays;
-    std::vector<Touch>& exits = w.exits;
-    enters.clear();
-    stays.clear();
-    exits.clear();
-    std::vector<Pair>& current = w.current;
-    current.clear();
-    current.reserve(touching.size());
-    // Both lists are in report order: one merge finds enters, stays and exits, exits in order too.
-    auto exitIfAlive = [&](const Pair& p) {
-        auto a = w.byRegistration.find(p.ra);
-        auto b = w.byRegistration.find(p.rb);
-        // A side that left the world took its pairs with it, silently.
-        if (a == w.byRegistration.end() || b == w.byRegistration.end()) return;
-        exits.push_back({a->second, b->second});
-    };
-    size_t old = 0;
-    for (const Touch& t : touching) {
-        while (old < w.previous.size() && comparePairKeys(w.previous[old], t) < 0)
-            exitIfAlive(w.previous[old++]);
-        bool stayed = false;
-        if (old < w.previous.size() && comparePairKeys(w.previous[old], t) == 0) {
-            const Pair& p = w.previous[old++];
-            stayed = p.ra == t.a->registration && p.rb == t.b->registration;
-            if (!stayed) exitIfAlive(p);
-        }
-        (stayed ? stays : enters).push_back(t);
-        current.push_back({t.a->key, t.b->key, t.a->registration, t.b->registration});
-    }
-    while (old < w.previous.size())
-        exitIfAlive(w.previous[old++]);
-    w.previous.swap(current);
-    w.lastTriggerPairs = touching.size();
-
-    std::vector<TriggerReport> triggerReports;
-    triggerReports.reserve((enters.size() + stays.size() + exits.size()) * 2);
-    auto report = [&](const std::vector<Touch>& list, TriggerPhase phase) {
-        for (const Touch& t : list) {
-            Ref<Collider> a(t.a->collider), b(t.b->collider);
-            forEachReceiver(*t.a, [&](GameObject& go) {
-                triggerReports.push_back({Ref<GameObject>(go), b, phase});
-            });
-            forEachReceiver(*t.b, [&](GameObject& go) {
-                triggerReports.push_back({Ref<GameObject>(go), a, phase});
-            });
-        }
-    };
-    report(enters, TriggerPhase::Enter);
-    report(stays, TriggerPhase::Stay);
-    report(exits, TriggerPhase::Exit);
-
-    // Particle contacts: every step while they overlap.
-    std::vector<Touch>& hits = w.dispatcher.particles;
-    std::sort(hits.begin(), hits.end(), touchLess);
-    w.lastParticleContacts = hits.size();
-    std::vector<ParticleReport> particleReports;
-    particleReports.reserve(hits.size() * 2);
-    for (const Touch& t : hits) {
-        Ref<GameObject> systemObject(t.a->system->gameObject());
-        Ref<GameObject> colliderObject(t.b->collider->gameObject());
-        particleReports.push_back({systemObject, colliderObject});
-        forEachReceiver(*t.b, [&](GameObject& go) {
-            particleReports.push_back({Ref<GameObject>(go), systemObject});
-        });
-    }
-
-    for (Watch& h : w.watches) {
-        ParticleSystem* s = h.system;
-        if (!s || !s->playing_) continue;
-        s->elapsed_ += dt;
-        // The tolerance keeps a duration of five steps at five despite float sums.
-        if (s->duration > 0 && s->elapsed_ + 1e-5f >= s->duration) s->playing_ = false;
-    }
-
-    // Delivery: callbacks may destroy what later reports name, so every handle is resolved again.
-    for (const TriggerReport& r : triggerReports) {
-        GameObject* receiver = r.receiver.get();
-        Collider* other = r.other.get();
-        if (receiver && other) engine_.sendTrigger(*receiver, *other, r.phase);
-    }
-    for (const ParticleReport& r : particleReports) {
-        GameObject* receiver = r.receiver.get();
-        GameObject* other = r.other.get();
-        if (receiver && other) engine_.sendParticleCollision(*receiver, *other);
-    }
+    w.compareTriggerPairs();
+    w.collectTriggerReports();
+    w.collectParticleReports();
+    w.advanceParticleClocks(dt);
+    w.deliver(engine_);
 }
 
 } // namespace vh

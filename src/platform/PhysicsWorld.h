@@ -18,7 +18,8 @@
 //      the matrix changed) exits like any pair that stops qualifying.
 //   5. Each playing particle system with collision on reports one contact per overlapping collider
 //      (triggers only when it collides with triggers), except colliders of its own object and its
-//      descendants: to the system's object, to the collider's object and to the collider's body's
+//      descendants and colliders on layers outside the system's layer mask (those are never
+//      candidates): to the system's object, to the collider's object and to the collider's body's
 //      object.
 // Reports are ordered by the two sides' creation numbers, never by addresses, and are collected
 // before any is delivered; callbacks may create and destroy anything.

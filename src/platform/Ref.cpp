@@ -1,11 +1,8 @@
 #include "platform/Ref.h"
 
-namespace vh {
+#include <algorithm>
 
-std::vector<HandleTable::Slot>& HandleTable::slots() {
-    static std::vector<Slot> s;
-    return s;
-}
+namespace vh {
 
 std::vector<uint32_t>& HandleTable::freeList() {
     static std::vector<uint32_t> f;
@@ -13,26 +10,32 @@ std::vector<uint32_t>& HandleTable::freeList() {
 }
 
 uint32_t HandleTable::acquire(Object* object) {
-    auto& s = slots();
     auto& f = freeList();
     if (!f.empty()) {
         uint32_t i = f.back();
         f.pop_back();
-        s[i].object = object;
+        slots_[i].object = object;
         return i;
     }
-    s.push_back({object, 1});
-    return static_cast<uint32_t>(s.size() - 1);
+    if (count_ == capacity_) {
+        const uint32_t grown = std::max<uint32_t>(1024, capacity_ * 2);
+        Slot* bigger = new Slot[grown];
+        std::copy(slots_, slots_ + count_, bigger);
+        delete[] slots_;
+        slots_ = bigger;
+        capacity_ = grown;
+    }
+    slots_[count_] = {object, 1};
+    return count_++;
 }
 
 void HandleTable::release(uint32_t index) {
-    auto& s = slots();
-    if (index >= s.size() || !s[index].object) return;
-    s[index].object = nullptr;
-    ++s[index].generation; // every handle to the old occupant is now dead
+    if (index >= count_ || !slots_[index].object) return;
+    slots_[index].object = nullptr;
+    ++slots_[index].generation; // every handle to the old occupant is now dead
     freeList().push_back(index);
 }
 
-std::size_t HandleTable::liveCount() { return slots().size() - freeList().size(); }
+std::size_t HandleTable::liveCount() { return count_ - freeList().size(); }
 
 } // namespace vh

@@ -22,12 +22,13 @@ public:
     static constexpr uint32_t kInvalid = 0xffffffffu;
     static uint32_t acquire(Object* object);
     static void release(uint32_t index);
+    // Inline, and the table is two plain words: resolving a handle is a bounds check and one load.
     static Object* resolve(uint32_t index, uint32_t generation) {
-        if (index >= slots().size()) return nullptr;
-        const Slot& s = slots()[index];
+        if (index >= count_) return nullptr;
+        const Slot& s = slots_[index];
         return s.generation == generation ? s.object : nullptr;
     }
-    static uint32_t generation(uint32_t index) { return slots()[index].generation; }
+    static uint32_t generation(uint32_t index) { return slots_[index].generation; }
     static std::size_t liveCount();
 
 private:
@@ -35,7 +36,10 @@ private:
         Object* object = nullptr;
         uint32_t generation = 1;
     };
-    static std::vector<Slot>& slots();
+    // Grown by acquire and never freed: handles may be resolved by objects destroyed at exit.
+    static inline Slot* slots_ = nullptr;
+    static inline uint32_t count_ = 0;
+    static inline uint32_t capacity_ = 0;
     static std::vector<uint32_t>& freeList();
 };
 

@@ -3,6 +3,7 @@
 #include "platform/AnimatorController.h"
 #include "platform/Engine.h"
 #include "platform/SceneLoader.h"
+#include "platform/internal/DataOutline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +19,27 @@ namespace {
 template <class T> using ByPath = std::map<std::string, std::unique_ptr<T>, std::less<>>;
 
 // One definition of a template or controller: the file it came from and its JSON, kept until built.
+// A definition found by the outline holds only where its text lies; it is parsed when first asked for.
 struct Definition {
     std::string file;
     Json json;
+    std::shared_ptr<const std::string> text; // the whole file, while a definition in it is unparsed
+    size_t offset = 0, length = 0;
+
+    // The definition's JSON, parsed now if it was not; false, with the parser's message, when its
+    // text does not parse.
+    bool parse(std::string* error) {
+        if (!text) return true;
+        std::shared_ptr<const std::string> whole = std::move(text);
+        try {
+            json = Json::parse(whole->begin() + static_cast<std::ptrdiff_t>(offset),
+                               whole->begin() + static_cast<std::ptrdiff_t>(offset + length));
+            return true;
+        } catch (const std::exception& e) {
+            if (error) *error = std::string("malformed JSON: ") + e.what();
+            return false;
+        }
+    }
 };
 
 // Data files under a folder of the assets, sorted so that "defined twice" always keeps the same one.
@@ -43,7 +62,9 @@ std::string relativeName(const fs::path& file, const fs::path& base) {
 }
 
 // Reads every file of a folder that maps resource paths to definitions. A path defined twice is
-// reported and the first definition (in file order, then in-file order) kept.
+// reported and the first definition (in file order, then in-file order) kept. A sound file is only
+// outlined (its keys and where each definition lies); one that is not is parsed whole, as before, for
+// the parser's own account of what is wrong.
 void indexDefinitions(const fs::path& assets, const char* folder, const char* what,
                       std::map<std::string, Definition, std::less<>>& index,
                       const std::function<void(std::string)>& problem) {
@@ -63,7 +84,34 @@ void indexDefinitions(const fs::path& assets, const char* folder, const char* wh
             }
             return true;
         };
-        if (!SceneLoader::readDataFile(file, doc, &error, onKey)) {
+        auto text = std::make_shared<std::string>();
+        if (!SceneLoader::readDataText(file, *text, &error)) {
+            problem(fmt::format("{}: {}", name, error));
+            continue;
+        }
+        data::Outline outline;
+        if (data::outline(*text, outline) && outline.topIsObject) {
+            for (data::OutlineEntry& e : outline.entries) {
+                if (!onKey(e.key)) continue;
+                if (auto it = index.find(e.key); it != index.end()) {
+                    problem(fmt::format("{} path \"{}\" is defined twice, in {} and in {}; the first is kept",
+                                        what, e.key, it->second.file, name));
+                    continue;
+                }
+                if (!e.isObject) {
+                    problem(fmt::format("{}: {} \"{}\" is not an object", name, what, e.key));
+                    continue;
+                }
+                Definition def;
+                def.file = name;
+                def.text = text;
+                def.offset = e.offset;
+                def.length = e.length;
+                index.emplace(std::move(e.key), std::move(def));
+            }
+            continue;
+        }
+        if (!SceneLoader::parseDataText(*text, doc, &error, onKey)) {
             problem(fmt::format("{}: {}", name, error));
             continue;
         }
@@ -81,7 +129,10 @@ void indexDefinitions(const fs::path& assets, const char* folder, const char* wh
                 problem(fmt::format("{}: {} \"{}\" is not an object", name, what, path));
                 continue;
             }
-            index.emplace(path, Definition{name, std::move(def)});
+            Definition parsed;
+            parsed.file = name;
+            parsed.json = std::move(def);
+            index.emplace(path, std::move(parsed));
         }
     }
 }
@@ -345,6 +396,11 @@ const GameObject* Resources::prefab(std::string_view path) {
         return nullptr;
     }
     std::string key(path);
+    if (std::string error; !def->second.parse(&error)) {
+        problem(fmt::format("{}: template \"{}\": {}", def->second.file, key, error));
+        m.failedPrefabs.insert(key);
+        return nullptr;
+    }
     m.building.insert(key);
     SceneLoader loader(engine_);
     GameObject* root = loader.buildTemplate(def->second.json, key, [&](GameObject* r) {
@@ -404,7 +460,8 @@ std::shared_ptr<const AnimatorController> Resources::animatorController(std::str
         return nullptr;
     }
     std::string error;
-    auto controller = AnimatorController::fromJson(def->second.json, std::string(path), &error);
+    std::shared_ptr<const AnimatorController> controller;
+    if (def->second.parse(&error)) controller = AnimatorController::fromJson(def->second.json, std::string(path), &error);
     if (!controller)
         problem(fmt::format("{}: animator controller \"{}\": {}", def->second.file, path,
                             error.empty() ? "cannot be read" : error));

@@ -22,8 +22,7 @@ Vector3 readVector3(const Json& j) {
 
 SceneLoader::SceneLoader(Engine& engine) : engine_(engine) {}
 
-bool SceneLoader::readDataFile(const fs::path& file, Json& out, std::string* error,
-                               const std::function<bool(const std::string&)>& onTopKey) {
+bool SceneLoader::readDataText(const fs::path& file, std::string& out, std::string* error) {
     auto fail = [&](std::string message) {
         if (error) *error = std::move(message);
         return false;
@@ -38,6 +37,16 @@ bool SceneLoader::readDataFile(const fs::path& file, Json& out, std::string* err
     std::ostringstream text;
     text << in.rdbuf();
     if (!in && !in.eof()) return fail("cannot read");
+    out = std::move(text).str();
+    return true;
+}
+
+bool SceneLoader::parseDataText(std::string_view text, Json& out, std::string* error,
+                                const std::function<bool(const std::string&)>& onTopKey) {
+    auto fail = [&](std::string message) {
+        if (error) *error = std::move(message);
+        return false;
+    };
     Json::parser_callback_t callback = [&](int depth, Json::parse_event_t event, Json& parsed) {
         if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
             depth >= JsonUtility::kMaxDepth)
@@ -47,13 +56,19 @@ bool SceneLoader::readDataFile(const fs::path& file, Json& out, std::string* err
         return true;
     };
     try {
-        out = Json::parse(text.str(), callback);
+        out = Json::parse(text.begin(), text.end(), callback);
         return true;
     } catch (const Json::parse_error& e) {
         return fail(std::string("malformed JSON: ") + e.what());
     } catch (const std::exception& e) {
         return fail(e.what());
     }
+}
+
+bool SceneLoader::readDataFile(const fs::path& file, Json& out, std::string* error,
+                               const std::function<bool(const std::string&)>& onTopKey) {
+    std::string text;
+    return readDataText(file, text, error) && parseDataText(text, out, error, onTopKey);
 }
 
 bool SceneLoader::isSceneDocument(const Json& document, std::string* error) {

@@ -33,6 +33,10 @@ public:
     // with a message, when the file is missing, too large, nested too deeply or malformed.
     static bool readDataFile(const std::filesystem::path& file, Json& out, std::string* error,
                              const std::function<bool(const std::string& key)>& onTopKey = {});
+    // The two halves of readDataFile: the file's bytes (missing, too large), then the parse.
+    static bool readDataText(const std::filesystem::path& file, std::string& out, std::string* error);
+    static bool parseDataText(std::string_view text, Json& out, std::string* error,
+                              const std::function<bool(const std::string& key)>& onTopKey = {});
     // The shape of a scene document: an object with an "objects" list (and an optional "name").
     static bool isSceneDocument(const Json& document, std::string* error);
 

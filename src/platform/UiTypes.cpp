@@ -3,6 +3,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Joystick.h"
+#include "platform/Mask.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
@@ -46,6 +47,7 @@ void registerUiTypes() {
         .field("isOn", &Toggle::isOn)
         .field("interactable", &Toggle::interactable)
         .field("onValueChanged", &Toggle::onValueChanged);
+    TypeRegistry::add<Mask>();
     TypeRegistry::add<Joystick>().field("slot", &Joystick::slot);
 }
 

@@ -3,6 +3,7 @@
 #include "activities/BuyBackAction.h"
 #include "effects/CommonParticleUtil.h"
 #include "items/ItemTransformUtil.h"
+#include "platform/StaticReset.h"
 #include "platform/Time.h"
 #include "player/HeroMoveUtil.h"
 #include "player/PlayerMoveController.h"
@@ -15,6 +16,7 @@
 namespace vh {
 
 float DragonKnightMoveController::hitedStunnedTime = -1;
+VH_RESET_STATICS(DragonKnightMoveController::hitedStunnedTime);
 
 namespace {
 

@@ -43,8 +43,6 @@ public:
     void onParticleCollision(GameObject& other) override;
     void onDestroy() override;
 
-    static void resetForTests() { hitedStunnedTime = -1; }
-
 private:
     void deadStep();
     void aliveStep();

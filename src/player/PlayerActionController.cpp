@@ -1,6 +1,7 @@
 #include "player/PlayerActionController.h"
 
 #include "ads/RewardedAdsScript.h"
+#include "activities/BuyBackAction.h"
 #include "content/Constant.h"
 #include "content/EnemyTextModuleCache.h"
 #include "content/MapController.h"
@@ -247,6 +248,7 @@ void PlayerActionController::start() {
     if (!BattleCache::redPoint_package) BattleCache::redPoint_package = redPoint_package;
     if (!BattleCache::redPoint_skill) BattleCache::redPoint_skill = redPoint_skill;
     if (!BattleCache::redPoint_mission) BattleCache::redPoint_mission = redPoint_mission;
+    if (BattleCache::missionDotLit) setShown(redPoint_mission, true);
     setShown(redPoint_skill, BattleCache::availableSkillPoints >= 1);
 
     drawBars();
@@ -690,8 +692,14 @@ void PlayerActionController::restoreStoredPose(Transform& h) {
     BattleCache::playerPosition = {0, 0, BattleCache::kNoStoredPosition};
 }
 
+// The revive panel is modal: while it shows, the menu bar does nothing. A trip to another scene would
+// reload the chapter and restart the death countdown, and a fallen hero has no use for the rest.
+bool PlayerActionController::menuLocked() {
+    return BuyBackAction::panelShown();
+}
+
 void PlayerActionController::menuScene(const Ref<GameObject>& button, const char* scene) {
-    if (!shown(button)) return;
+    if (menuLocked() || !shown(button)) return;
     storePlayerPose();
     SceneManager::loadScene(scene);
 }
@@ -709,7 +717,7 @@ void PlayerActionController::storeClick() {
 }
 
 void PlayerActionController::mapOpenClick() {
-    if (!mapObject || mapObject->activeSelf()) return;
+    if (menuLocked() || !mapObject || mapObject->activeSelf()) return;
     drawMap();
     mapObject->setActive(true);
     miniMapBtnTextSwitch();
@@ -720,7 +728,7 @@ void PlayerActionController::mapCloseClick() {
 }
 
 void PlayerActionController::miniMapClick() {
-    if (!miniMapObject) return;
+    if (menuLocked() || !miniMapObject) return;
     if (!miniMapObject->activeSelf()) {
         drawMiniMap();
         miniMapObject->setActive(true);
@@ -742,12 +750,13 @@ void PlayerActionController::miniMapBtnTextSwitch() {
 }
 
 void PlayerActionController::missionOpenClick() {
-    if (!missionObject) return;
+    if (menuLocked() || !missionObject) return;
     if (missionObject->activeSelf()) {
         missionObject->setActive(false);
         return;
     }
     setShown(redPoint_mission, false);
+    BattleCache::missionDotLit = false;
     MissionController::checkMission(missionDetailObjectList);
     missionObject->setActive(true);
 }
@@ -757,7 +766,7 @@ void PlayerActionController::missionCloseClick() {
 }
 
 void PlayerActionController::exitClick() {
-    if (exitConfirmObject) exitConfirmObject->setActive(!exitConfirmObject->activeSelf());
+    if (!menuLocked() && exitConfirmObject) exitConfirmObject->setActive(!exitConfirmObject->activeSelf());
 }
 
 void PlayerActionController::exitConfirmClick() {
@@ -774,7 +783,7 @@ void PlayerActionController::exitConfirmCancelClick() {
 
 void PlayerActionController::saveClick() {
     Text* notice = save_notice.get();
-    if (!notice || notice->gameObject().activeSelf()) return;
+    if (menuLocked() || !notice || notice->gameObject().activeSelf()) return;
     notice->gameObject().setActive(true);
     BattleCache::save();
 }

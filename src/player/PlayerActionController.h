@@ -119,6 +119,8 @@ public:
     void exitConfirmCancelClick();
     void saveClick();
 
+    // True while the revive panel shows: then the menu bar's buttons do nothing.
+    static bool menuLocked();
     // Keeps the hero's pose for the next battle scene to put it back.
     static void storePlayerPose();
     // Puts the hero at the stored pose, if one is stored, and forgets it.

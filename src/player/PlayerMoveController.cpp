@@ -4,6 +4,7 @@
 #include "effects/CommonParticleUtil.h"
 #include "items/ItemTransformUtil.h"
 #include "items/WeaponAssemblyUtil.h"
+#include "platform/StaticReset.h"
 #include "platform/Time.h"
 #include "player/HeroMoveUtil.h"
 #include "player/PlayerActionController.h"
@@ -17,6 +18,7 @@
 namespace vh {
 
 float PlayerMoveController::hitedStunnedTime = -1;
+VH_RESET_STATICS(PlayerMoveController::hitedStunnedTime);
 
 namespace {
 

@@ -1,10 +1,12 @@
 #include "player/SkillUpdate.h"
 
+#include "platform/StaticReset.h"
 #include "state/BattleCache.h"
 
 namespace vh {
 
 int32_t SkillUpdate::wizardSkill13Gain = 0;
+VH_RESET_STATICS(SkillUpdate::wizardSkill13Gain);
 
 void SkillUpdate::updateSKill2(const std::string& giftType, int32_t upGiftLv) {
     HeroBaseVO& p = BattleCache::player;

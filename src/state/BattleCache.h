@@ -44,6 +44,9 @@ public:
     static Ref<GameObject> redPoint_package;
     static Ref<GameObject> redPoint_skill;
     static Ref<GameObject> redPoint_mission;
+    // A mission was completed since the player last opened the mission list: the mission dot of
+    // every battle screen shows it, also of one made after the kill.
+    static bool missionDotLit;
     static std::mutex Lock;
     static bool isInFight;
     static Dictionary<std::string, float> refreshTimePot_list;
@@ -84,9 +87,6 @@ public:
 
     static void setDiamond(int32_t diff);
     static void setStone(int32_t diff);
-
-    // Test support: every field back to its program-start value.
-    static void resetForTests();
 };
 
 } // namespace vh

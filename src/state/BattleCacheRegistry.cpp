@@ -1,5 +1,6 @@
 // The game state's fields and its enemy registry.
 #include "platform/Animator.h"
+#include "platform/StaticReset.h"
 #include "state/BattleCache.h"
 
 namespace vh {
@@ -30,42 +31,21 @@ float BattleCache::wordTimer = 0;
 Ref<GameObject> BattleCache::redPoint_package;
 Ref<GameObject> BattleCache::redPoint_skill;
 Ref<GameObject> BattleCache::redPoint_mission;
+bool BattleCache::missionDotLit = false;
 std::mutex BattleCache::Lock;
 bool BattleCache::isInFight = false;
 Dictionary<std::string, float> BattleCache::refreshTimePot_list;
 Dictionary<std::string, std::vector<ReservedItemVO>> BattleCache::reservedItems_list;
-
-void BattleCache::resetForTests() {
-    enemiesDic.clear();
-    enemiesAnimator.clear();
-    enemiesMiniTarget.clear();
-    guardDic.clear();
-    guardAnimator.clear();
-    player = HeroBaseVO{};
-    buffGain.clear();
-    skillLv.clear();
-    availableSkillPoints = 0;
-    level = 0;
-    gold = 0;
-    diamond = 0;
-    stone = 0;
-    exp = 0;
-    scenceId = 0;
-    playerPosition = {0, 0, kNoStoredPosition};
-    playerRotation = Quaternion{0, 0, 0, 0};
-    mission.clear();
-    current_item.clear();
-    package_list.clear();
-    pickup_filter_list.clear();
-    extraAdReward = 0;
-    wordTimer = 0;
-    redPoint_package.reset();
-    redPoint_skill.reset();
-    redPoint_mission.reset();
-    isInFight = false;
-    refreshTimePot_list.clear();
-    reservedItems_list.clear();
-}
+VH_RESET_STATICS(BattleCache::enemiesDic, BattleCache::enemiesAnimator, BattleCache::enemiesMiniTarget,
+                 BattleCache::guardDic, BattleCache::guardAnimator, BattleCache::player,
+                 BattleCache::buffGain, BattleCache::skillLv, BattleCache::availableSkillPoints,
+                 BattleCache::level, BattleCache::gold, BattleCache::diamond, BattleCache::stone,
+                 BattleCache::exp, BattleCache::scenceId, BattleCache::playerPosition,
+                 BattleCache::playerRotation, BattleCache::mission, BattleCache::current_item,
+                 BattleCache::package_list, BattleCache::pickup_filter_list, BattleCache::extraAdReward,
+                 BattleCache::wordTimer, BattleCache::redPoint_package, BattleCache::redPoint_skill,
+                 BattleCache::redPoint_mission, BattleCache::missionDotLit, BattleCache::isInFight,
+                 BattleCache::refreshTimePot_list, BattleCache::reservedItems_list);
 
 bool BattleCache::existEnemies(int32_t id) { return enemiesDic.contains(id); }
 bool BattleCache::existAnimator(int32_t id) { return enemiesAnimator.contains(id); }

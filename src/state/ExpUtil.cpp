@@ -2,6 +2,7 @@
 
 #include "content/PlayerSelectController.h"
 #include "effects/AudioUtil.h"
+#include "platform/StaticReset.h"
 #include "platform/Text.h"
 #include "state/BattleCache.h"
 #include "state/DisplayPlayerLvUp.h"
@@ -15,6 +16,7 @@ namespace vh {
 int32_t ExpUtil::needExp = 0;
 Ref<GameObject> ExpUtil::playerExpLine;
 Ref<Text> ExpUtil::levelText;
+VH_RESET_STATICS(ExpUtil::needExp, ExpUtil::playerExpLine, ExpUtil::levelText);
 
 int32_t ExpUtil::need(int32_t level) {
     float l = static_cast<float>(level);
@@ -73,12 +75,6 @@ void ExpUtil::drawBar() {
 
 void ExpUtil::showLevel() {
     if (Text* t = levelText.get()) t->text = std::to_string(BattleCache::level);
-}
-
-void ExpUtil::resetForTests() {
-    needExp = 0;
-    playerExpLine.reset();
-    levelText.reset();
 }
 
 } // namespace vh

@@ -26,8 +26,6 @@ public:
     // Raises the level while the experience covers it; true if at least one level was gained.
     static bool getLv();
 
-    static void resetForTests();
-
 private:
     static void drawBar();
     static void showLevel();

@@ -21,6 +21,7 @@
 #include "platform/SkinnedMeshRenderer.h"
 #include "state/BattleCache.h"
 #include "state/BuffCheck.h"
+#include "state/CollisionLayers.h"
 
 #include <algorithm>
 #include <functional>
@@ -75,8 +76,9 @@ void renameHitColliders(GameObject& instance, int32_t id) {
 //  - The guard is produced by the guard variant and keeps the default layer, as do the hero, his
 //    dragon form and the illusions StepBack makes (copies of the bare template), every projectile,
 //    hazard and effect (their own objects, made after production, even when parented to an enemy),
-//    and every scene trigger. Particle contacts ignore layers.
-constexpr int32_t kEnemyLayer = 8;
+//    and every scene trigger. Particle systems meet every layer but for the ranged enemies' bolt,
+//    which leaves this one out (see CommonParticleUtil::produceRemoteEnemyAttackParticle).
+constexpr int32_t kEnemyLayer = layers::kEnemy;
 
 void putOnEnemyLayer(GameObject& instance, int32_t id) {
     if (id == ProduceEnemiesUitl::kGuardId) return;

@@ -40,14 +40,9 @@ class Book : public ActivitiesBattle {
 protected:
     void SetUp() override {
         ActivitiesBattle::SetUp();
-        ExtraBossRewardAction::resetForTests();
         loadBattle();
         book = static_cast<ExtraBossRewardAction*>(engine->firstComponentOfType("ExtraBossRewardAction"));
         ASSERT_NE(book, nullptr);
-    }
-    void TearDown() override {
-        ExtraBossRewardAction::resetForTests();
-        ActivitiesBattle::TearDown();
     }
     bool shown(const std::string& path) const { return widget(path)->activeSelf(); }
     std::string boardPicture() const {

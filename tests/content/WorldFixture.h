@@ -6,6 +6,7 @@
 #include "content/EnemyTextModuleCache.h"
 #include "content/PlayerSelectController.h"
 #include "content/PlotScence.h"
+#include "game/Game.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -22,14 +23,6 @@
 #include <unistd.h>
 
 namespace vh::test {
-
-inline void resetWorldStatics() {
-    BattleCache::resetForTests();
-    EnemyTextModuleCache::resetForTests();
-    PlayerSelectController::clear();
-    CameraFollow::reset();
-    PlotScence::resetWalkTimes();
-}
 
 class WorldFixture : public ::testing::Test {
 protected:
@@ -55,7 +48,7 @@ protected:
         config.assetsDir = (dir / "assets").string();
         config.dataDir = (dir / "data").string();
         engine = std::make_unique<Engine>(config);
-        resetWorldStatics();
+        resetGameState();
         SceneManager::loadScene("Here");
         engine->tick(kStep);
 
@@ -76,7 +69,7 @@ protected:
         PlayerSelectController::player = &hero->transform();
     }
     void TearDown() override {
-        resetWorldStatics();
+        resetGameState();
         engine.reset();
         std::filesystem::remove_all(dir);
     }

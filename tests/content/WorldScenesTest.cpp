@@ -75,12 +75,12 @@ class SceneData : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         registerGame();
-        resetWorldStatics();
+        resetGameState();
         engine = std::make_unique<Engine>();
     }
     void TearDown() override {
         engine.reset();
-        resetWorldStatics();
+        resetGameState();
     }
     std::unique_ptr<Engine> engine;
 };
@@ -109,7 +109,7 @@ class Chapter : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         registerGame();
-        resetWorldStatics();
+        resetGameState();
         engine = std::make_unique<Engine>();
         chapter = GetParam();
         BattleCache::scenceId = chapter;
@@ -122,7 +122,7 @@ protected:
     }
     void TearDown() override {
         engine.reset();
-        resetWorldStatics();
+        resetGameState();
     }
     // Templates other work provides, replaced by plain stand-ins while they are missing, so that the
     // layout can be checked on its own.

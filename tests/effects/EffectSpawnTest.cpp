@@ -1,3 +1,4 @@
+#include "game/Game.h"
 #include "platform/AudioLog.h"
 #include "state/CombatFixture.h"
 
@@ -130,7 +131,7 @@ TEST_F(EffectSpawn, ParticleSpawnersNameParentAndEndTheirEffects) {
 
 TEST(AudioClipCache, ClipsComeFromTheRunningEngine) {
     const std::string path = "Audio/dragon/Crush";
-    AudioUtil::resetForTests();
+    resetGameState();
     auto first = std::make_unique<Engine>();
     const AudioClip* firstClip = AudioUtil::getAudioClipByPath(path);
     ASSERT_NE(firstClip, nullptr);
@@ -142,5 +143,5 @@ TEST(AudioClipCache, ClipsComeFromTheRunningEngine) {
     first.reset();
     Engine third;
     EXPECT_EQ(AudioUtil::getAudioClipByPath(path), third.resources().audioClip(path));
-    AudioUtil::resetForTests();
+    resetGameState();
 }

@@ -7,6 +7,7 @@
 #include "platform/BoxCollider.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Rigidbody.h"
+#include "state/CollisionLayers.h"
 #include "state/Stuning.h"
 
 #include <functional>
@@ -78,6 +79,14 @@ protected:
 
     GameObject* container = nullptr;
     GameObject* boss = nullptr;
+};
+
+// Counts the particle contacts its object hears.
+class ParticleTally : public Behaviour {
+    VH_COMPONENT(ParticleTally)
+public:
+    void onParticleCollision(GameObject&) override { ++heard; }
+    int heard = 0;
 };
 } // namespace
 
@@ -212,6 +221,18 @@ TEST_F(HazardProjectile, RangedBoltKeepsTheDirectionOfItsThrowAndFizzlesOnTheHer
     frames(16, kFrame);
     EXPECT_FALSE(flying);
     EXPECT_FALSE(anchor) << "the anchor goes with the bolt";
+}
+
+TEST_F(HazardProjectile, RangedBoltFliesThroughEnemiesUnheardButNotThroughOthers) {
+    boss->transform().setEulerAngles({0, 90, 0}); // facing +x
+    GameObject* enemy = standing("Enemy_AreaTrigger1_7", {3, 0, 0});
+    enemy->getComponent<BoxCollider>()->layer = layers::kEnemy;
+    auto* enemyHeard = enemy->addComponent<ParticleTally>();
+    auto* treeHeard = standing("Tree", {6, 0, 0})->addComponent<ParticleTally>();
+    ASSERT_NE(CommonParticleUtil::produceRemoteEnemyAttackParticle(&boss->transform(), 310, 3), nullptr);
+    frames(80, kFrame); // 10 units: past both
+    EXPECT_EQ(enemyHeard->heard, 0);
+    EXPECT_GT(treeHeard->heard, 0);
 }
 
 TEST_F(HazardProjectile, FallingBallStunsWhoItLandsOnAndHurtsThePlayersRecord) {

@@ -111,7 +111,7 @@ TEST_F(KnightEffects, TheSwordTrailShowsWhileTheHeroSwings) {
 TEST(KnightSwordTrail, TheShippedHeroSwordsSwitchTheirOwnTrails) {
     registerGame();
     Engine engine;
-    EnemyTextModuleCache::resetForTests();
+    resetGameState();
     for (const char* path : {"Prefabs/PrefabPlayer/prefaps/arthur_01", "Prefabs/Mryotaisu/Prefabs/Muryotaisu",
                              "Prefabs/PrefabPlayer03/Demon/HuaYao/HuaYao_02"}) {
         SCOPED_TRACE(path);
@@ -124,5 +124,5 @@ TEST(KnightSwordTrail, TheShippedHeroSwordsSwitchTheirOwnTrails) {
         ASSERT_NE(switcher, nullptr);
         EXPECT_EQ(switcher->trail.get(), sword->gameObject().getComponent<WeaponTrail>());
     }
-    EnemyTextModuleCache::resetForTests();
+    resetGameState();
 }

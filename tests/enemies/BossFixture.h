@@ -26,11 +26,6 @@ class BossFixture : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        // Statics that hold on to the previous engine's objects.
-        ExtraBossRewardAction::resetForTests();
-        AudioUtil::resetForTests();
-        ExpUtil::resetForTests();
-        CameraFollow::plotNum = -1;
         HeroBaseVO me;
         me.id = 1;
         me.name = "Arthur";
@@ -53,12 +48,7 @@ protected:
         dot->setActive(false);
         BattleCache::redPoint_mission = dot;
     }
-    void TearDown() override {
-        ExtraBossRewardAction::resetForTests();
-        AudioUtil::resetForTests();
-        ExpUtil::resetForTests();
-        WorldFixture::TearDown();
-    }
+    void TearDown() override { WorldFixture::TearDown(); }
 
     // Walks the hero into the boss area of `phase` of chapter `scene` and lets the bosses start.
     void spawnBoss(int32_t scene, int32_t phase = 1, Vector3 heroAt = {0, 0, -30}) {

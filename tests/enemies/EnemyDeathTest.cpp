@@ -71,7 +71,7 @@ TEST_F(EnemyDeath, AKnightEliteDropsTheEliteTableAndOpensItsBookPageOnlyOnTheFir
     EXPECT_EQ(count("1000-2"), 1);
     EXPECT_FALSE(ExtraBossRewardAction::picIdArray.empty());
 
-    ExtraBossRewardAction::resetForTests();
+    ExtraBossRewardAction::picIdArray.clear();
     auto* second = dying<EnemyKnightAI>(80001);
     second->isElite = true;
     seconds(1.1f);

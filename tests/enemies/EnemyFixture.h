@@ -62,8 +62,6 @@ class EnemyFixture : public CombatFixture {
 protected:
     void SetUp() override {
         CombatFixture::SetUp();
-        CameraFollow::plotNum = -1;
-        ExtraBossRewardAction::resetForTests();
         heroAnimator = hero->addComponent<Animator>();
         heroAnimator->setController(controllerFrom(kHeroController));
         hero->transform().setPosition({0, 0, 0});
@@ -74,11 +72,7 @@ protected:
         body->isKinematic = true;
         body->useGravity = false;
     }
-    void TearDown() override {
-        ExtraBossRewardAction::resetForTests();
-        CameraFollow::plotNum = -1;
-        CombatFixture::TearDown();
-    }
+    void TearDown() override { CombatFixture::TearDown(); }
 
     static HeroBaseVO record(int32_t id, const std::string& name = "Ghoul") {
         HeroBaseVO r = fighter(id, 300, 40, 1000);

@@ -27,8 +27,6 @@ protected:
     static void SetUpTestSuite() { registerGame(); }
     void SetUp() override {
         FreshGame::SetUp();
-        ExpUtil::resetForTests();
-        PlayerMoveController::resetForTests();
         BattleCache::player.id = 1;
         BattleCache::player.level = BattleCache::level = 1;
         BattleCache::player.limitHP = BattleCache::player.valueHP = 2280;
@@ -43,11 +41,6 @@ protected:
         hero->getComponent<Rigidbody>()->useGravity = false;
         hero->addComponent<PlayerMoveController>();
         PlayerSelectController::player = &hero->transform();
-    }
-    void TearDown() override {
-        ExpUtil::resetForTests();
-        PlayerMoveController::resetForTests();
-        FreshGame::TearDown();
     }
     void seconds(float s) {
         for (int i = 0, n = static_cast<int>(s / kStep + 0.5f); i < n; ++i)

@@ -4,6 +4,7 @@
 #include "content/PlayerSelectController.h"
 #include "content/SaveCodec.h"
 #include "content/SaveFiles.h"
+#include "game/Game.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
 #include "state/BattleCache.h"
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // A resume of the bytes as a slot file.
-    BattleCache::resetForTests();
+    resetGameState();
     PlayerSelectController::clear();
     DataSaveController::loadFile = "load.txt";
     fs::path slot = SaveFiles::path("load.txt");

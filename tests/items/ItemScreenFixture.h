@@ -21,15 +21,10 @@ protected:
     void SetUp() override {
         FreshGame::SetUp();
         registerGame();
-        PackItemPool::resetForTests();
         DataSaveController::loadFile = "load.txt";
         PlayerSelectController::roleId = 1;
         BattleCache::scenceId = 1;
         BattleCache::level = 1;
-    }
-    void TearDown() override {
-        PackItemPool::resetForTests();
-        FreshGame::TearDown();
     }
 
     void frames(int n = 1) {

@@ -1,3 +1,4 @@
+#include "game/Game.h"
 #include "support/FreshGame.h"
 
 #include "items/ItemTransformUtil.h"
@@ -246,7 +247,7 @@ TEST_F(ItemTransformUtilTest, AnySequenceOfEquipsLeavesThePlayerRecordExact) {
 
     for (int32_t role : {1, 2, 3}) {
         SCOPED_TRACE(role);
-        vh::test::resetGameStatics();
+        resetGameState();
         hero(role, 12);
         if (role == 2) {
             BattleCache::skillLv.add(1, "3:3");

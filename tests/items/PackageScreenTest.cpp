@@ -1,6 +1,7 @@
 // The package screen on its shipped scene: the grid and its pages, the slots, the statistics, choosing,
 // equipping and taking off, sorting, the pick-up filter and leaving. The package keeps its entries in
 // the game state's dictionary order, which decides the grid.
+#include "game/Game.h"
 #include "items/ItemScreenFixture.h"
 
 #include "items/ItemTransformUtil.h"
@@ -72,7 +73,7 @@ protected:
 
 TEST(PackageUids, TheSmallestUidFreeInBothThePackageAndTheEquipment) {
     Engine engine;
-    BattleCache::resetForTests();
+    resetGameState();
     EXPECT_EQ(PackageUtil::getPackageListIdleUid(), 1);
     BattleCache::package_list.add(1, {1, 5000, 1, 0, 1});
     BattleCache::package_list.add(3, {3, 5000, 1, 0, 1});
@@ -84,7 +85,7 @@ TEST(PackageUids, TheSmallestUidFreeInBothThePackageAndTheEquipment) {
         if (!BattleCache::current_item.contains(uid))
             BattleCache::package_list.set(uid, {uid, 5000, 1, 0, 1});
     EXPECT_EQ(PackageUtil::getPackageListIdleUid(), 10000);
-    BattleCache::resetForTests();
+    resetGameState();
 }
 
 TEST_F(PackageScreen, OpeningShowsThePackageTheSlotsTheStatisticsAndTheCurrencies) {

@@ -2,6 +2,8 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Joystick.h"
+#include "platform/Mask.h"
+#include "platform/RectTransform.h"
 #include "platform/Toggle.h"
 
 #include <gtest/gtest.h>
@@ -253,4 +255,34 @@ TEST_F(InputTest, PointerButtonFlagsHoldForTheFrameOfTheChange) {
     EXPECT_EQ(input().mousePosition(), Vector3(30, 5, 0));
     frame();
     EXPECT_FALSE(input().getMouseButtonUp(0));
+}
+
+TEST_F(InputTest, TapPassesOverAButtonItsPanelsMaskHides) {
+    // Two buttons of one name: the first lies outside its masked panel, so the tap reaches the second.
+    auto widget = [](GameObject* go, Vector2 size, Vector2 at) {
+        auto* rt = go->addComponent<RectTransform>();
+        rt->sizeDelta = size;
+        rt->anchoredPosition = at;
+    };
+    GameObject* panel = GameObject::create("Panel");
+    widget(panel, {200, 200}, {0, 0});
+    panel->addComponent<Mask>();
+    Button* outside = button("Choose", 1, &panel->transform());
+    widget(&outside->gameObject(), {50, 50}, {300, 0});
+    Button* inside = button("Choose", 2, &panel->transform());
+    widget(&inside->gameObject(), {50, 50}, {0, 0});
+    input().queueTap("Choose");
+    frame();
+    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Choose:2"}));
+
+    inside->gameObject().setActive(false);
+    input().queueTap("Choose");
+    frame();
+    EXPECT_TRUE(input().lastTapFailed());
+    EXPECT_EQ(input().lastTapError(), "tap \"Choose\": the object is hidden by its panel's mask");
+    // Half inside the panel is enough to be touched.
+    outside->getComponent<RectTransform>()->anchoredPosition = {100, 0};
+    input().queueTap("Choose");
+    frame();
+    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Choose:2", "Choose:1"}));
 }

@@ -181,3 +181,50 @@ TEST_F(LifecycleTest, InstantiateDeepCopiesWithComponentsAndRemapsInnerReference
     EXPECT_EQ(copy->getComponent<Probe>()->tag, "orc");
     EXPECT_EQ(g_events, (std::vector<std::string>{"orc.awake", "orc.onEnable"}));
 }
+
+namespace {
+// A base between the concrete type and Behaviour declares the hooks; the concrete type only inherits
+// them. The engine must still call them.
+class PassBase : public Behaviour {
+public:
+    std::string tag = "b";
+    void fixedUpdate() override { g_events.push_back(tag + ".fixedUpdate"); }
+    void onGUI(Gui&) override { g_events.push_back(tag + ".onGUI"); }
+};
+
+class Derived final : public PassBase {
+    VH_COMPONENT(Derived)
+};
+
+// Destroys an object from the last pass of the frame, after the end-of-frame destruction has run.
+class GuiKiller : public Behaviour {
+    VH_COMPONENT(GuiKiller)
+public:
+    Ref<GameObject> victim;
+    void onGUI(Gui&) override {
+        if (victim) Object::destroyImmediate(victim.get());
+    }
+};
+} // namespace
+
+TEST_F(LifecycleTest, InheritedHooksRunAndAnObjectDestroyedInTheLastPassIsNeverVisitedAgain) {
+    auto* d = GameObject::create("d")->addComponent<Derived>();
+    d->tag = "d";
+    engine.tick(Time::kFixedDeltaTime);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"d.fixedUpdate", "d.onGUI"}));
+
+    g_events.clear();
+    GameObject* victim = GameObject::create("victim");
+    victim->addComponent<Probe>()->tag = "v";
+    victim->addComponent<Derived>()->tag = "vd";
+    GameObject::create("killer")->addComponent<GuiKiller>()->victim = victim;
+    engine.tick(Time::kFixedDeltaTime); // the victim starts, runs, and is destroyed in onGUI
+    g_events.clear();
+    d->setEnabled(false); // a disabled behaviour keeps its place but is skipped
+    for (int i = 0; i < 3; ++i)
+        engine.tick(Time::kFixedDeltaTime);
+    EXPECT_EQ(g_events, std::vector<std::string>{});
+    d->setEnabled(true);
+    engine.tick(Time::kFixedDeltaTime);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"d.fixedUpdate", "d.onGUI"}));
+}

@@ -109,6 +109,35 @@ TEST_F(PhysicsLayers, ClonesKeepTheirLayerAndParticlesMeetEveryLayer) {
                              "Plain particle Spray"}));
 }
 
+TEST_F(PhysicsLayers, AParticleSystemMeetsOnlyTheLayersOfItsMask) {
+    // Three boxes the spray overlaps, on layers 0, 6 and one outside the range.
+    box(object("Plain", {-0.3f, 0, 0}));
+    box(object("Six", {0.3f, 0, 0}))->layer = 6;
+    box(object("Far", {0, 0.3f, 0}))->layer = 40;
+    GameObject* spray = object("Spray", {0, 0, 0.4f});
+    auto* ps = spray->addComponent<ParticleSystem>();
+    ps->collisionSize = {1, 1, 1};
+    ps->play();
+    const Heard all{"Spray particle Plain", "Plain particle Spray", "Spray particle Six",
+                    "Six particle Spray", "Spray particle Far", "Far particle Spray"};
+    const Heard withoutSix{"Spray particle Plain", "Plain particle Spray", "Spray particle Far",
+                           "Far particle Spray"};
+    EXPECT_EQ(step(), all);
+    // Leaving a layer out takes effect at the next step; the matrix plays no part.
+    ps->collidesWithLayers &= ~(1u << 6);
+    EXPECT_EQ(step(), withoutSix);
+    EXPECT_EQ(engine.physics().particleContactCount(), 2u);
+    EXPECT_EQ(step(), withoutSix);
+    ps->collidesWithLayers = 0; // a collider outside the range meets every system all the same
+    EXPECT_EQ(step(), (Heard{"Spray particle Far", "Far particle Spray"}));
+    ps->collidesWithLayers = ~0u;
+    EXPECT_EQ(step(), all);
+    // A copy keeps its mask.
+    ps->collidesWithLayers = 1u << 6;
+    GameObject* copy = Object::instantiate(*spray);
+    EXPECT_EQ(copy->getComponent<ParticleSystem>()->collidesWithLayers, 1u << 6);
+}
+
 TEST_F(PhysicsLayers, LayersOutsideTheRangeAreRefused) {
     engine.physics().ignoreLayerCollision(-1, 2);
     engine.physics().ignoreLayerCollision(2, 32);

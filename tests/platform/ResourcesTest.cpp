@@ -1,10 +1,13 @@
 #include "platform/Resources.h"
 #include "platform/AnimatorController.h"
 #include "platform/Engine.h"
+#include "platform/SceneLoader.h"
 #include "platform/TypeRegistry.h"
+#include "platform/internal/DataOutline.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -242,4 +245,56 @@ TEST(ResourcesData, ReportsBadDataClearlyAndKeepsWhatIsSound) {
         EXPECT_TRUE(engine.log().contains(c)) << c;
     }
     EXPECT_EQ(res.problems().size(), std::size(cases));
+}
+
+TEST(DataOutline, AgreesWithTheParserOnWhatIsSound) {
+    // The outline says whether a text is sound and where each top-level value lies. Whenever it says
+    // sound the parser must agree and each value's text must parse to what the parser read; what it
+    // refuses, the caller parses whole for the parser's own message.
+    const std::string deep = std::string(70, '[') + std::string(70, ']');
+    const struct Case {
+        std::string text;
+        bool sound;
+    } cases[] = {
+        {R"({"a": {"name": "A", "n": [1, -2.5e3, 0, true, false, null]}, "b\u00e9": {"x": "\"q\" \\ \/"}})", true},
+        {"{\"k\": {\"s\": \"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\x89\"}}", true},
+        {R"({"pair": "\ud83d\udc09", "empty": {}})", true},
+        {R"({"a": {}, "a": {"dup": 1}})", true},
+        {R"({"a": 5, "b": [1, {"c": {}}]})", true},
+        {R"([1, 2])", true},
+        {"{\"deep\": " + deep + "}", false},
+        {R"({"a": {} } trailing)", false},
+        {R"({"a": 01})", false},
+        {R"({"a": 1.})", false},
+        {R"({"a": "\x"})", false},
+        {"{\"a\": \"tab\there\"}", false},
+        {"{\"a\": \"\xc0\xaf\"}", false},
+        {R"({"a": "\udc09"})", false},
+        {R"({"a": tru})", false},
+        {R"({"a" 1})", false},
+        {R"({"a": [1,]})", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        data::Outline outline;
+        const bool sound = data::outline(c.text, outline);
+        EXPECT_EQ(sound, c.sound);
+        Json whole;
+        const bool parsed = SceneLoader::parseDataText(c.text, whole, nullptr);
+        if (!c.sound) {
+            EXPECT_FALSE(parsed) << "each unsound case is one the parser refuses too";
+            continue;
+        }
+        ASSERT_TRUE(parsed);
+        ASSERT_EQ(outline.topIsObject, whole.is_object());
+        for (const data::OutlineEntry& e : outline.entries) {
+            Json value = Json::parse(c.text.substr(e.offset, e.length));
+            EXPECT_EQ(e.isObject, value.is_object()) << e.key;
+            const auto sameKey = [&](const data::OutlineEntry& o) { return o.key == e.key; };
+            if (std::count_if(outline.entries.begin(), outline.entries.end(), sameKey) == 1) {
+                EXPECT_EQ(value, whole[e.key]) << e.key;
+            }
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
 #include "platform/Joystick.h"
 #include "platform/RectTransform.h"
 #include "platform/Toggle.h"
@@ -102,4 +103,41 @@ TEST(RectTransform, RectIsPlacedAroundThePivot) {
     EXPECT_EQ(rt->rect(), (Rect{0, -10, 200, 20}));
     rt->pivot = {1, 1};
     EXPECT_EQ(rt->rect(), (Rect{-200, -20, 200, 20}));
+}
+
+TEST(ImageTint, ATintMultipliesTheFillOfAnImageWithoutASpriteAsItWouldASprite) {
+    Engine engine;
+    const Color brown{0.6f, 0.4f, 0.2f, 0.9f};
+    // As the loader builds it: fields set while the object is inactive, then brought to life.
+    GameObject* go = GameObject::create("GetDiamondButton");
+    go->setActive(false);
+    auto* image = go->addComponent<Image>();
+    image->color = brown;
+    go->setActive(true);
+    EXPECT_EQ(image->drawnColor(), brown);
+    image->color = Color::white(); // "ready": the button as the data draws it, caption still readable
+    EXPECT_EQ(image->drawnColor(), brown);
+    image->color = Color::grey(); // "not ready": darker, not grey
+    EXPECT_EQ(image->drawnColor(), (Color{0.3f, 0.2f, 0.1f, 0.9f}));
+
+    // With a sprite the data's colour is the tint over the sprite.
+    Sprite sprite{"sprite/item/item_1", {96, 96}, {0.5f, 1, 1, 1}};
+    GameObject* picture = GameObject::create("Picture");
+    picture->setActive(false);
+    auto* withSprite = picture->addComponent<Image>();
+    withSprite->sprite = &sprite;
+    withSprite->color = {1, 0.5f, 1, 1};
+    picture->setActive(true);
+    EXPECT_EQ(withSprite->drawnColor(), (Color{0.5f, 0.5f, 1, 1}));
+    // Losing its sprite, it shows a plain white fill under the tint.
+    withSprite->sprite = nullptr;
+    EXPECT_EQ(withSprite->drawnColor(), (Color{1, 0.5f, 1, 1}));
+
+    // A copy of a live image keeps its fill and its tint.
+    GameObject* copy = Object::instantiate(*go);
+    EXPECT_EQ(copy->getComponent<Image>()->drawnColor(), (Color{0.3f, 0.2f, 0.1f, 0.9f}));
+    // An image the game adds at run time is drawn in the colour it is given.
+    auto* marker = GameObject::create("Marker")->addComponent<Image>();
+    marker->color = brown;
+    EXPECT_EQ(marker->drawnColor(), brown);
 }

@@ -81,22 +81,6 @@ inline std::shared_ptr<const AnimatorController> controller(const char* json, co
     return c;
 }
 
-inline void resetBattleStatics() {
-    BattleCache::resetForTests();
-    EnemyTextModuleCache::resetForTests();
-    PlayerSelectController::clear();
-    DataSaveController::clear();
-    RewardedAdsScript::resetForTests();
-    SkillUpdate::clearWizardSKill13Cache();
-    ExpUtil::resetForTests();
-    AudioUtil::resetForTests();
-    CameraFollow::plotNum = -1;
-    CameraFollow::mainCamera.reset();
-    PlayerMoveController::resetForTests();
-    DragonKnightMoveController::resetForTests();
-    BuyBackAction::resetForTests();
-}
-
 inline void writeFile(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << text;
@@ -119,7 +103,7 @@ protected:
         config.assetsDir = (dir / "assets").string();
         config.dataDir = (dir / "data").string();
         engine = std::make_unique<Engine>(config);
-        resetBattleStatics();
+        resetGameState();
         addHeroTemplates();
 
         HeroBaseVO& p = BattleCache::player;
@@ -136,7 +120,7 @@ protected:
         PlayerSelectController::roleId = 1;
     }
     void TearDown() override {
-        resetBattleStatics();
+        resetGameState();
         engine.reset();
         std::filesystem::remove_all(dir);
     }

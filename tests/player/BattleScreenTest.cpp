@@ -2,6 +2,7 @@
 
 #include "content/Constant.h"
 #include "content/SaveFiles.h"
+#include "enemies/BossCommon.h"
 #include "platform/Button.h"
 #include "platform/Handlers.h"
 #include "platform/Image.h"
@@ -514,6 +515,32 @@ TEST_F(BattleScreenTest, MenuScenesStoreThePoseFirst) {
             << "and the chapter puts the hero back";
         TearDown();
     }
+}
+
+// A boss's kill may be counted on the frame a menu button has asked for another scene: the dot it
+// lights then belongs to the screen being torn down. The dot follows the missions, not the screen.
+TEST_F(BattleScreenTest, TheMissionDotFollowsTheMissionsIntoTheNextScene) {
+    const std::string dot = "Menu/MissionButton/RedPoint_Mission";
+    loadBattle();
+    screen()->packClick();
+    EXPECT_TRUE(BossCommon::completeMission("1"));
+    frames(1);
+    ASSERT_EQ(SceneManager::activeSceneName(), "BattlePreparetion");
+    loadBattle();
+    EXPECT_EQ(BattleCache::mission, std::vector<std::string>{"1"});
+    EXPECT_TRUE(shown(dot)) << "a new mission the player has not looked at";
+
+    screen()->storeClick();
+    frames(1);
+    loadBattle();
+    EXPECT_TRUE(shown(dot)) << "still not looked at";
+    screen()->missionOpenClick();
+    EXPECT_FALSE(shown(dot));
+    screen()->missionCloseClick();
+    screen()->giftClick();
+    frames(1);
+    loadBattle();
+    EXPECT_FALSE(shown(dot)) << "seen";
 }
 
 TEST_F(BattleScreenTest, ExitAsksFirstThenSavesAndLeavesToTheTitle) {

@@ -2,6 +2,7 @@
 
 #include "content/SaveFiles.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
 #include "state/ProtectSheild.h"
 
 #include <memory>
@@ -26,6 +27,23 @@ private:
     bool ready_;
     std::string unit_ = "unit";
 };
+
+class CountingAd final : public Ad {
+public:
+    AdKind kind() const override { return AdKind::Rewarded; }
+    const std::string& unitId() const override { return unit_; }
+    bool canShow() const override { return true; }
+    void show(std::function<void(const AdReward&)>) override { ++shown; }
+    void destroy() override {}
+    bool destroyed() const override { return false; }
+    std::string responseInfo() const override { return {}; }
+    int shown = 0;
+
+private:
+    std::string unit_ = "unit";
+};
+
+using P = PlayerActionController;
 
 class RevivePanel : public BattleScene {
 protected:
@@ -72,6 +90,18 @@ TEST_F(RevivePanel, ADiamondRevivesOnTheSpotWithAShortShieldAndSaves) {
 
     action()->buyback();
     EXPECT_EQ(BattleCache::diamond, 0) << "a hidden panel does nothing";
+}
+
+TEST_F(RevivePanel, ThePanelShowsTheDiamondsInHandWheneverItShows) {
+    Text* count = widget<Text>("BuyBack/BuyBackDiamondText");
+    EXPECT_EQ(count->text, "1") << "on the first death";
+    action()->buyback();
+    BattleCache::diamond = 5;
+    BattleCache::player.valueHP = 0;
+    for (int i = 0; i < 200 && !panel()->activeSelf(); ++i)
+        frames(1);
+    ASSERT_TRUE(panel()->activeSelf());
+    EXPECT_EQ(count->text, "5") << "on the next one";
 }
 
 TEST_F(RevivePanel, WithoutADiamondTheRespawnButtonDoesNothing) {
@@ -121,6 +151,43 @@ TEST_F(RevivePanel, LeavingSavesAndReturnsToTheTitle) {
     frames(1);
     EXPECT_EQ(SceneManager::activeSceneName(), "Welcome");
     EXPECT_FALSE(BuyBackAction::panelShown());
+}
+
+// The panel is modal: a trip to the package or the store would reload the chapter and restart the
+// countdown, and the skill tree, the map or an advert for diamonds would serve a fallen hero.
+TEST_F(RevivePanel, TheMenuBarDoesNothingWhileThePanelShows) {
+    auto advert = std::make_shared<CountingAd>();
+    RewardedAdsScript::rewardedAd = advert;
+    hero()->transform().setPosition({4, 0.2f, 5});
+    const char* menu[] = {"PackageButton", "SkillButton",  "StoreButton", "MapButton",
+                          "MiniMapButton", "MissionButton", "SaveButton",  "ExitButton",
+                          "BookButton",    "GetDiamondButton", "AdButton", "MoreGamesButton"};
+    for (const char* button : menu) {
+        engine->input().queueTap(button);
+        frames(1);
+        EXPECT_FALSE(engine->input().lastTapFailed()) << button;
+    }
+    frames(1);
+    EXPECT_EQ(SceneManager::activeSceneName(), "Scene_1");
+    EXPECT_EQ(BattleCache::playerPosition.z, BattleCache::kNoStoredPosition) << "no trip was begun";
+    P* s = screen();
+    for (GameObject* opened : {s->mapObject.get(), s->miniMapObject.get(), s->missionObject.get(),
+                               s->exitConfirmObject.get(), &s->save_notice->gameObject(),
+                               widget("BookReward/BookPanel"), widget("MoreGames/MoreGamesPanel")})
+        EXPECT_FALSE(opened->activeSelf()) << opened->name();
+    EXPECT_FALSE(SaveFiles::exists("load.txt"));
+    EXPECT_EQ(advert->shown, 0);
+    EXPECT_TRUE(panel()->activeSelf());
+
+    // The countdown was never put off: the retry comes on time.
+    seconds(11);
+    EXPECT_FALSE(panel()->activeSelf());
+    frames(1);
+    EXPECT_EQ(BattleCache::player.valueHP, 1000);
+
+    engine->input().queueTap("MapButton");
+    frames(1);
+    EXPECT_TRUE(screen()->mapObject->activeSelf()) << "alive again, the menu works";
 }
 
 TEST_F(RevivePanel, TheAdvertButtonShowsWhetherAnAdvertIsReady) {

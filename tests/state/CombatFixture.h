@@ -5,6 +5,7 @@
 #include "content/EnemyTextModuleCache.h"
 #include "content/PlayerSelectController.h"
 #include "effects/AudioUtil.h"
+#include "game/Game.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Gui.h"
@@ -19,15 +20,6 @@
 #include <vector>
 
 namespace vh::test {
-
-inline void resetCombatStatics() {
-    BattleCache::resetForTests();
-    ExpUtil::resetForTests();
-    AudioUtil::resetForTests();
-    EnemyTextModuleCache::resetForTests();
-    PlayerSelectController::clear();
-    CameraFollow::mainCamera.reset();
-}
 
 // Arthur at level 1.
 inline HeroBaseVO arthurLevel1() {
@@ -68,7 +60,7 @@ protected:
     }
     CombatFixture() : engine(seeded()) {}
     void SetUp() override {
-        resetCombatStatics();
+        resetGameState();
         BattleCache::player = arthurLevel1();
         BattleCache::level = 1;
         PlayerSelectController::roleId = 1;
@@ -78,7 +70,7 @@ protected:
         hero->transform().setPosition({0, 0, 10});
         PlayerSelectController::player = &hero->transform();
     }
-    void TearDown() override { resetCombatStatics(); }
+    void TearDown() override { resetGameState(); }
 
     GameObject* enemy(int32_t id, int32_t offence, int32_t defence, int32_t hp = 1000) {
         BattleCache::setEnemies(fighter(id, offence, defence, hp));

@@ -9,6 +9,7 @@
 #include "content/RecordsJson.h"
 #include "content/SaveFiles.h"
 #include "content/WelcomeAction.h"
+#include "game/Game.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
 #include "player/SkillUpdate.h"
@@ -23,16 +24,6 @@
 
 namespace vh::test {
 
-inline void resetGameStatics() {
-    BattleCache::resetForTests();
-    EnemyTextModuleCache::resetForTests();
-    PlayerSelectController::clear();
-    DataSaveController::clear();
-    RewardedAdsScript::resetForTests();
-    SkillUpdate::clearWizardSKill13Cache();
-    WelcomeAction::isResume = true;
-}
-
 class FreshGame : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -46,10 +37,10 @@ protected:
         config.dataDir = dir.string();
         config.seed = 7;
         engine = std::make_unique<Engine>(config);
-        resetGameStatics();
+        resetGameState();
     }
     void TearDown() override {
-        resetGameStatics();
+        resetGameState();
         engine.reset();
         std::filesystem::remove_all(dir);
     }

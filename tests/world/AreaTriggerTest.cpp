@@ -1,4 +1,5 @@
 #include "world/AreaTrigger.h"
+#include "game/Game.h"
 
 #include "WorldFixture.h"
 #include "effects/FallingMagicBall.h"
@@ -109,7 +110,7 @@ TEST_F(AreaTriggerTest, TheSameSeedGivesTheSamePack) {
         config.dataDir = dir.string();
         config.seed = 11;
         engine = std::make_unique<Engine>(config);
-        resetGameStatics();
+        resetGameState();
         BattleCache::scenceId = 1;
         BattleCache::level = 1;
         hero = GameObject::create("Player");

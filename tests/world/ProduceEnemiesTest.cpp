@@ -132,7 +132,7 @@ TEST_F(ProduceEnemiesTest, BossHealthGrowsWithTheHeroAboveLevelTen) {
         int32_t level, bonus;
     } cases[] = {{1, 0}, {10, 0}, {11, 100000}, {15, 150000}, {30, 300000}};
     for (const Case& c : cases) {
-        BattleCache::resetForTests();
+        BattleCache::clear(); // the previous case's fighters
         BattleCache::level = c.level;
         ProduceEnemiesUitl::ProduceList boss;
         auto made = ProduceEnemiesUitl::produceBoss({38}, *makeArea("AreaTriggerBoss_1", {}), boss);
@@ -195,7 +195,7 @@ TEST_F(ProduceEnemiesTest, EliteRecordScalesWithTheHeroLevel) {
         float hp, offense;
     } cases[] = {{1, 1, 1}, {3, 2, 1}, {10, 10 / 1.5f, 2}, {30, 20, 6}};
     for (const Case& k : cases) {
-        BattleCache::resetForTests();
+        BattleCache::clear(); // the previous case's fighters
         BattleCache::level = k.level;
         GameObject* club = GameObject::create("FightClub");
         Ids ids = ProduceEnemiesUitl::produceElite({17}, &club->transform());

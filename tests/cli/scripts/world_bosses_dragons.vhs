@@ -15,10 +15,10 @@ wait 10.2
 # Boss area 1 (at -20, 120): the four dragons on its ring, from 50000.
 teleport -20 105
 frames 3
-expect enemies.50000.name == "Red Dragon"
-expect enemies.50001.name == "Frost Dragon"
-expect enemies.50002.name == "Storm Dragon"
-expect enemies.50003.name == "Elder Dragon"
+expect enemies.50000.name == "Pyra"
+expect enemies.50001.name == "Sylva"
+expect enemies.50002.name == "Nerissa"
+expect enemies.50003.name == "Violetta"
 
 # The red dragon's three seconds of flight end on the hero; the others still circle farther out.
 wait 3.5

@@ -15,7 +15,7 @@ wait 10.2
 teleport 0 150
 frames 3
 expect enemies.50000.heroId == 44
-expect enemies.50000.name == "Void Queen"
+expect enemies.50000.name == "Vesper"
 set enemies {"50000": {"valueHP": 0}}
 wait 2.5
 expect mission == ["1", "2", "3", "1-1", "2-1", "3-1", "4"]

@@ -1,23 +1,23 @@
-#include "UiLayout.h"
+#include "platform/WidgetLayout.h"
 
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Joystick.h"
 #include "platform/Look.h"
+#include "platform/Mask.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 
 #include <gtest/gtest.h>
 
 using namespace vh;
-using namespace vh::client;
 
 namespace {
 
-class UiLayoutTest : public ::testing::Test {
+class WidgetLayoutTest : public ::testing::Test {
 protected:
-    UiLayoutTest() { canvas = widget("Canvas", nullptr, {1280, 720}, {0, 0}); }
+    WidgetLayoutTest() { canvas = widget("Canvas", nullptr, {1280, 720}, {0, 0}); }
 
     GameObject* widget(const std::string& name, GameObject* parent, Vector2 size, Vector2 at,
                        Vector2 pivot = {0.5f, 0.5f}) {
@@ -42,7 +42,7 @@ protected:
 
 } // namespace
 
-TEST_F(UiLayoutTest, WidgetsArePlacedFromTheirParentsCentreWithPivotAndOffset) {
+TEST_F(WidgetLayoutTest, WidgetsArePlacedFromTheirParentsCentreWithPivotAndOffset) {
     // The battle screen's attack button: a panel right of and below the centre, the button in it.
     GameObject* skills = widget("Skills", canvas, {400, 300}, {440, -200});
     GameObject* attack = widget("AttackButton", skills, {130, 130}, {80, -40});
@@ -54,7 +54,7 @@ TEST_F(UiLayoutTest, WidgetsArePlacedFromTheirParentsCentreWithPivotAndOffset) {
     EXPECT_EQ(rectOf(corner), (Rect{640, 310, 100, 50}));
 }
 
-TEST_F(UiLayoutTest, ScaleShrinksAWidgetAndItsChildrenAboutItsPivot) {
+TEST_F(WidgetLayoutTest, ScaleShrinksAWidgetAndItsChildrenAboutItsPivot) {
     // A bar filled to 40 % from its left edge, and a cooldown overlay drained to a quarter from below.
     GameObject* bar = widget("HPBar", canvas, {200, 16}, {0, 0});
     GameObject* line = widget("HPLine", bar, {200, 16}, {-100, 0}, {0, 0.5f});
@@ -68,7 +68,7 @@ TEST_F(UiLayoutTest, ScaleShrinksAWidgetAndItsChildrenAboutItsPivot) {
     EXPECT_EQ(rectOf(inside), (Rect{595, 382.5f, 90, 22.5f}));
 }
 
-TEST_F(UiLayoutTest, StretchedAnchorsFollowTheParentAndMarkersMoveByLocalPosition) {
+TEST_F(WidgetLayoutTest, StretchedAnchorsFollowTheParentAndMarkersMoveByLocalPosition) {
     GameObject* panel = widget("Panel", canvas, {400, 200}, {0, 0});
     auto* rt = widget("Fill", panel, {-20, -20}, {0, 0})->getComponent<RectTransform>();
     rt->anchorMin = {0, 0};
@@ -79,7 +79,7 @@ TEST_F(UiLayoutTest, StretchedAnchorsFollowTheParentAndMarkersMoveByLocalPositio
     EXPECT_EQ(rectOf(marker), (Rect{665, 335, 10, 10}));
 }
 
-TEST_F(UiLayoutTest, HiddenWidgetsAndWidgetsOnWorldThingsWithoutACameraAreLeftOut) {
+TEST_F(WidgetLayoutTest, HiddenWidgetsAndWidgetsOnWorldThingsWithoutACameraAreLeftOut) {
     GameObject* hidden = widget("Hidden", canvas, {10, 10}, {0, 0});
     widget("Child", hidden, {10, 10}, {0, 0});
     hidden->setActive(false);
@@ -96,7 +96,7 @@ TEST_F(UiLayoutTest, HiddenWidgetsAndWidgetsOnWorldThingsWithoutACameraAreLeftOu
     EXPECT_EQ(rectOf(hud), (Rect{0, 0, 1280, 720}));
 }
 
-TEST_F(UiLayoutTest, ATouchGoesToTheTopmostGraphicAndTheButtonOrStickItBelongsTo) {
+TEST_F(WidgetLayoutTest, ATouchGoesToTheTopmostGraphicAndTheButtonOrStickItBelongsTo) {
     GameObject* button = widget("Attack", canvas, {100, 100}, {0, 0});
     button->addComponent<Image>();
     button->addComponent<Button>();
@@ -121,4 +121,60 @@ TEST_F(UiLayoutTest, ATouchGoesToTheTopmostGraphicAndTheButtonOrStickItBelongsTo
     button->getComponent<Button>()->interactable = true;
     widget("Panel", canvas, {600, 600}, {0, 0})->addComponent<Image>();
     EXPECT_EQ(hitTest(layoutWidgets(engine, {}), {640, 360}).object, nullptr);
+}
+
+TEST_F(WidgetLayoutTest, AMaskClipsItsChildrenInDrawingAndInTouches) {
+    // The mini-map: a 200 x 200 corner panel whose 400 x 400 map image is moved under it.
+    GameObject* panel = widget("MiniMapPanel", canvas, {200, 200}, {520, 140});
+    panel->addComponent<Image>();
+    panel->addComponent<Mask>();
+    GameObject* map = widget("MiniMapImage", panel, {400, 400}, {0, 0});
+    map->addComponent<Image>();
+    GameObject* marker = widget("Marker", map, {10, 10}, {300, 0});
+    // A menu button beside the panel, under where the map image spreads.
+    GameObject* button = widget("StoreButton", canvas, {96, 36}, {350, 240});
+    button->addComponent<Image>();
+    button->addComponent<Button>();
+    // Later in the hierarchy, so drawn over the button were it not clipped.
+    panel->transform().setSiblingIndex(canvas->transform().childCount());
+
+    std::vector<Widget> widgets = layoutWidgets(engine, {});
+    auto find = [&](GameObject* go) {
+        for (const Widget& w : widgets)
+            if (w.object == go) return w;
+        ADD_FAILURE() << go->name();
+        return Widget{};
+    };
+    const Rect panelRect{1060, 120, 200, 200};
+    EXPECT_EQ(find(panel).rect, panelRect);
+    EXPECT_FALSE(find(panel).clip); // the mask's own widget is not clipped by it
+    EXPECT_EQ(find(map).clip, panelRect);
+    EXPECT_EQ(find(map).visibleRect(), panelRect);
+    EXPECT_EQ(find(marker).clip, panelRect); // masks reach every descendant
+    Rect seen = find(marker).visibleRect();
+    EXPECT_TRUE(seen.width == 0 || seen.height == 0) << "the marker lies outside the panel";
+
+    // Where the map image spreads past the panel, the button beneath takes the touch.
+    EXPECT_EQ(hitTest(widgets, {1000, 120}).object, button);
+    EXPECT_EQ(hitTest(widgets, {1100, 200}).object, nullptr); // on the panel itself
+
+    // Without the mask the image covers the button.
+    panel->getComponent<Mask>()->setEnabled(false);
+    EXPECT_EQ(hitTest(layoutWidgets(engine, {}), {1000, 120}).object, nullptr);
+}
+
+TEST_F(WidgetLayoutTest, OneWidgetIsPlacedAsTheWholeLayoutPlacesIt) {
+    GameObject* panel = widget("Panel", canvas, {200, 100}, {100, 50});
+    panel->addComponent<Mask>();
+    GameObject* inside = widget("Inside", panel, {50, 50}, {80, 0});
+    inside->transform().setLocalScale({0.5f, 1, 1});
+    std::optional<Widget> one = layoutWidget(*inside, {});
+    ASSERT_TRUE(one);
+    for (const Widget& w : layoutWidgets(engine, {}))
+        if (w.object == inside) {
+            EXPECT_EQ(one->rect, w.rect);
+            EXPECT_EQ(one->clip, w.clip);
+        }
+    panel->setActive(false);
+    EXPECT_FALSE(layoutWidget(*inside, {}));
 }

@@ -1,4 +1,4 @@
-#include "UiLayout.h"
+#include "platform/WidgetLayout.h"
 
 #include "platform/Animator.h"
 #include "platform/Button.h"
@@ -8,6 +8,7 @@
 #include "platform/Image.h"
 #include "platform/Joystick.h"
 #include "platform/Look.h"
+#include "platform/Mask.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
 #include "platform/Rigidbody.h"
@@ -17,7 +18,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-namespace vh::client {
+namespace vh {
 
 namespace {
 
@@ -32,9 +33,18 @@ struct Placed {
     Frame frame;
 };
 
+// What a walk down the hierarchy carries from a parent to its children.
+struct Context {
+    const Placed* parent = nullptr; // the placed parent widget; none when the parent is not a widget
+    // A non-widget ancestor is a thing in the world (a model, a body, a collider), as opposed to the
+    // plain grouping objects scenes hang their canvases under.
+    bool underWorld = false;
+    std::optional<Rect> clip;
+    bool parentInWorld = false; // the parent widget is shown at its projection
+};
+
 struct Walker {
     const ScreenSpace& screen;
-    std::vector<Widget>& out;
 
     Rect toScreen(const Placed& p) const {
         float x0 = p.frame.origin.x + p.frame.scale.x * p.local.x;
@@ -64,50 +74,106 @@ struct Walker {
         return p;
     }
 
-    // `parent` is the placed parent widget, or none when the parent is not a widget; `underWorld`
-    // says a non-widget ancestor is a thing in the world (a model, a body, a collider), as opposed
-    // to the plain grouping objects scenes hang their canvases under.
-    void visit(GameObject& go, const Placed* parent, bool underWorld) {
-        if (!go.activeInHierarchy()) return;
+    // Places one active object under its context; fills `widget` when it is a widget, and the
+    // context its children are walked in.
+    void step(const GameObject& go, const Context& at, Placed& placed, std::optional<Widget>& widget,
+              Context& children) const {
         const RectTransform* rt = go.getComponent<RectTransform>();
-        Placed placed;
         bool isWidget = false;
+        bool projected = false;
         if (rt) {
-            if (parent) {
-                placed = place(*rt, *parent);
+            if (at.parent) {
+                placed = place(*rt, *at.parent);
                 isWidget = true;
-            } else if (!underWorld) {
+            } else if (!at.underWorld) {
                 Placed screenRect;
                 screenRect.local = {0, 0, screen.width, screen.height};
                 placed = place(*rt, screenRect);
                 isWidget = true;
             } else if (screen.camera) {
-                Vector3 at = screen.camera->worldToScreenPoint(go.transform().position());
-                if (at.z > 0) {
+                Vector3 p = screen.camera->worldToScreenPoint(go.transform().position());
+                if (p.z > 0) {
                     // Screen-sized at the projected point: world-space texts stay readable.
                     Vector2 size = rt->sizeDelta;
-                    placed.local = {at.x - rt->pivot.x * size.x, at.y - rt->pivot.y * size.y, size.x, size.y};
-                    isWidget = true;
+                    placed.local = {p.x - rt->pivot.x * size.x, p.y - rt->pivot.y * size.y, size.x, size.y};
+                    isWidget = projected = true;
                 }
             }
-            if (isWidget) out.push_back({&go, toScreen(placed)});
+        }
+        children = {};
+        children.clip = at.clip;
+        if (isWidget) {
+            Widget w{const_cast<GameObject*>(&go), toScreen(placed), at.clip, projected || at.parentInWorld};
+            const Mask* mask = go.getComponent<Mask>();
+            if (mask && mask->isActiveAndEnabled())
+                children.clip = at.clip ? intersect(*at.clip, w.rect) : w.rect;
+            widget = w;
+            children.parent = &placed;
+            children.parentInWorld = w.world;
         }
         bool thing =
             !rt && (go.getComponent<Look>() || go.getComponent<Renderer>() || go.getComponent<Animator>() ||
                     go.getComponent<Rigidbody>() || go.getComponent<Collider>());
+        children.underWorld = at.underWorld || thing;
+    }
+
+    void visit(GameObject& go, const Context& at, std::vector<Widget>& out) const {
+        if (!go.activeInHierarchy()) return;
+        Placed placed;
+        std::optional<Widget> widget;
+        Context children;
+        step(go, at, placed, widget, children);
+        if (widget) out.push_back(*widget);
         for (Transform* child : go.transform().children())
-            visit(child->gameObject(), isWidget ? &placed : nullptr, underWorld || thing);
+            visit(child->gameObject(), children, out);
     }
 };
 
 } // namespace
 
+Rect Widget::visibleRect() const {
+    return clip ? intersect(rect, *clip) : rect;
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 std::vector<Widget> layoutWidgets(const Engine& engine, const ScreenSpace& screen) {
     std::vector<Widget> out;
-    Walker walker{screen, out};
+    Walker walker{screen};
     for (Transform* root : engine.sceneRoots())
-        walker.visit(root->gameObject(), nullptr, false);
+        walker.visit(root->gameObject(), {}, out);
     return out;
+}
+
+std::optional<Widget> layoutWidget(const GameObject& object, const ScreenSpace& screen) {
+    if (!object.activeInHierarchy()) return std::nullopt;
+    std::vector<const GameObject*> chain;
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        chain.push_back(&t->gameObject());
+    Walker walker{screen};
+    // Each step's placement must outlive the next step, whose context points at it.
+    std::vector<Placed> placed(chain.size());
+    Context at;
+    std::optional<Widget> widget;
+    for (size_t i = chain.size(); i-- > 0;) {
+        widget.reset();
+        Context children;
+        walker.step(*chain[i], at, placed[i], widget, children);
+        at = children;
+    }
+    return widget;
+}
+
+Component* pressableOn(GameObject& go) {
+    for (auto& c : go.components()) {
+        if (auto* b = dynamic_cast<Button*>(c.get()); b && b->canBePressed()) return b;
+        if (auto* t = dynamic_cast<Toggle*>(c.get()); t && t->canBePressed()) return t;
+    }
+    return nullptr;
 }
 
 Hit hitTest(const std::vector<Widget>& widgets, Vector2 point) {
@@ -115,7 +181,7 @@ Hit hitTest(const std::vector<Widget>& widgets, Vector2 point) {
     for (const Widget& w : widgets)
         byObject[w.object] = &w;
     for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
-        if (!contains(it->rect, point)) continue;
+        if (!contains(it->rect, point) || (it->clip && !contains(*it->clip, point))) continue;
         const Image* image = it->object->getComponent<Image>();
         const Text* text = it->object->getComponent<Text>();
         bool graphic = (image && image->isActiveAndEnabled()) || (text && text->isActiveAndEnabled());
@@ -143,4 +209,4 @@ Hit hitTest(const std::vector<Widget>& widgets, Vector2 point) {
     return {};
 }
 
-} // namespace vh::client
+} // namespace vh
