@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Builds and runs the game headless: installs missing Debian packages, configures, builds, then runs
 # the demo script (or the arguments given, passed to `vardenhall`). `./run.sh client [ARGS]` builds
-# and opens the desktop window instead (`vardenhall-client ARGS`).
+# and opens the desktop window instead (`vardenhall-client ARGS`); `./run.sh web [PORT]` builds the
+# browser version and serves it on 127.0.0.1 (scripts/web.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 cmake --preset release >/dev/null
+if [ "${1:-}" = web ]; then
+  # The browser build, served on this machine (scripts/web.sh serve [PORT] [--host ADDR]).
+  shift
+  ./scripts/web.sh build
+  exec ./scripts/web.sh serve "$@"
+fi
 if [ "${1:-}" = client ]; then
   shift
   cmake --build --preset release --target vardenhall-client

@@ -8,7 +8,8 @@
 # when the client is built (plain `./run.sh client` is interactive: the client's window cases play
 # it). Build and test commands (cmake, ctest, ./test.sh) are what runs this very test, and the
 # long-running scripts (fuzzing, soak) only have to exist and answer --help: fuzzing's corpora are
-# replayed by their own CTest cases, and the soak is a script run by hand.
+# replayed by their own CTest cases, and the soak is a script run by hand. The browser build's script
+# (scripts/web.sh) and its benchmark the same: `./test.sh` builds and tests it.
 set -uo pipefail
 root=$1
 exe=$2
@@ -50,10 +51,11 @@ run_line() {
     ./run.sh\ client\ *)
       if [ -z "$client" ] || ! command -v xvfb-run >/dev/null; then echo "skipped (no client): $line"; return; fi
       cmd="LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a \"$client\" ${line#./run.sh client }" ;;
+    ./run.sh\ web*) return ;; # builds the browser version and serves it until stopped
     ./run.sh) cmd="\"$exe\" run scripts/demo.vhs --data-dir \"$work/demo\"" ;;
     ./run.sh\ *) cmd="\"$exe\" ${line#./run.sh }" ;;
     vardenhall\ *) cmd="\"$exe\" ${line#vardenhall }" ;;
-    ./scripts/fuzz.sh*|./scripts/soak.sh*|*=*\ ./scripts/fuzz.sh*|vardenhall-client*|./build/*)
+    ./scripts/fuzz.sh*|./scripts/soak.sh*|./scripts/web.sh*|./bench/web/*|*=*\ ./scripts/fuzz.sh*|vardenhall-client*|./build/*)
       local tool=${line#*=* }
       tool=${tool%% *}
       case $tool in
