@@ -8,6 +8,13 @@ foreach(var VH_WEB_BULLET VH_WEB_SDL2 VH_WEB_IMGUI VH_WEB_INCLUDE)
   endif()
 endforeach()
 
+# emscripten's tools run with the environment web.sh gives them (its node modules, a private copy of
+# its library cache), kept here so that `cmake --build build/wasm` works on its own too.
+set(VH_WEB_ENV "" CACHE STRING "Environment of emscripten's tools, NAME=VALUE;...")
+set(CMAKE_C_COMPILER_LAUNCHER env ${VH_WEB_ENV} ${CCACHE_PROGRAM})
+set(CMAKE_CXX_COMPILER_LAUNCHER env ${VH_WEB_ENV} ${CCACHE_PROGRAM})
+set(CMAKE_CXX_LINKER_LAUNCHER env ${VH_WEB_ENV})
+
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 
@@ -32,3 +39,10 @@ vh_web_interface(PkgConfig::IMGUI INCLUDE ${VH_WEB_IMGUI}/include LIBS ${VH_WEB_
 
 # Where the served files go: the page with the client, and runner/ with the runner for node.
 set(VH_WEB_OUT "${CMAKE_BINARY_DIR}/../web" CACHE PATH "Folder of the page and the node runner")
+
+# A node program that runs as a command: a first line naming node, and the executable bit.
+function(vh_web_node_command target)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DFILE=$<TARGET_FILE:${target}> -P ${PROJECT_SOURCE_DIR}/cmake/NodeCommand.cmake
+    VERBATIM)
+endfunction()

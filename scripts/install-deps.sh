@@ -4,7 +4,9 @@ set -euo pipefail
 packages=(cmake ninja-build ccache g++ clang libclang-rt-14-dev pkg-config libbullet-dev nlohmann-json3-dev
           libglm-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
           # the desktop client and its screenshot tests
-          libsdl2-dev libimgui-dev libstb-dev libgl-dev fonts-dejavu-core xvfb xauth libgl1-mesa-dri python3)
+          libsdl2-dev libimgui-dev libstb-dev libgl-dev fonts-dejavu-core xvfb xauth libgl1-mesa-dri python3
+          # the balance report's plots
+          python3-matplotlib)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

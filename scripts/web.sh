@@ -214,6 +214,16 @@ header_links() {
   echo "$dir"
 }
 
+# playwright-core for the browser tests and the benchmark, from the npm registry, as locked.
+node_modules() {
+  local dir=$root/tests/web
+  if [ ! -f "$dir/node_modules/.package-lock.json" ] ||
+     [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
+    say "installing the node modules of tests/web (npm ci)"
+    (cd "$dir" && npm ci --no-audit --no-fund >&2) || die "npm ci in tests/web failed"
+  fi
+}
+
 build() {
   install_packages
   emscripten_env
@@ -223,23 +233,49 @@ build() {
   sdl_prefix=$(dependency libsdl2)
   imgui=$(dependency imgui)
   includes=$(header_links)
+  node_modules
   say "dependencies: $bullet, $sdl_prefix, $imgui"
   # The game: one CMake tree with emscripten's toolchain, built incrementally (through ccache when
   # it is installed, as natively).
-  if [ ! -f "$wasm_build/build.ninja" ] || [ "$(cat "$wasm_build/.deps" 2>/dev/null)" != "$bullet $sdl_prefix $imgui" ]; then
+  if [ ! -f "$wasm_build/build.ninja" ] || [ "$(cat "$wasm_build/.deps" 2>/dev/null)" != "$bullet $sdl_prefix $imgui $EM_CACHE" ]; then
     emcmake cmake -S "$root" -B "$wasm_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DVH_BUILD_TESTS=OFF -DVH_BUILD_BENCH=OFF -DVH_WERROR=ON \
       -DVH_WEB_BULLET="$bullet" -DVH_WEB_SDL2="$sdl_prefix" -DVH_WEB_IMGUI="$imgui" \
-      -DVH_WEB_INCLUDE="$includes" -DVH_WEB_OUT="$out" >&2
-    echo "$bullet $sdl_prefix $imgui" > "$wasm_build/.deps"
+      -DVH_WEB_INCLUDE="$includes" -DVH_WEB_OUT="$out" \
+      -DVH_WEB_ENV="NODE_PATH=$NODE_PATH;EM_CACHE=$EM_CACHE;EM_FROZEN_CACHE=" >&2
+    echo "$bullet $sdl_prefix $imgui $EM_CACHE" > "$wasm_build/.deps"
   fi
-  cmake --build "$wasm_build" -j "$jobs" --target vardenhall >&2
-  say "built $out/runner/vardenhall.js"
+  cmake --build "$wasm_build" -j "$jobs" --target vardenhall vardenhall-client >&2
+  say "built $out/index.html (the page) and $out/runner/vardenhall.js (the runner for node)"
+}
+
+# Runs the browser build's tests (label "web") against the native runner of the ci build.
+run_tests() {
+  [ -f "$wasm_build/build.ninja" ] || die "nothing built yet: run scripts/web.sh build first"
+  (cd "$root" && cmake --preset ci >/dev/null && cmake --build --preset ci -j "$jobs" --target vardenhall >&2)
+  ctest --test-dir "$wasm_build" -L web -j "$jobs" --output-on-failure "$@"
+}
+
+serve() {
+  local port=8080 host=127.0.0.1
+  while [ $# -gt 0 ]; do
+    case $1 in
+      --host) host=${2:?--host needs an address}; shift 2 ;;
+      [0-9]*) port=$1; shift ;;
+      *) die "serve [PORT] [--host ADDR], not $1" ;;
+    esac
+  done
+  [ -f "$out/index.html" ] || die "no page in $out: run scripts/web.sh build first"
+  say "serving $out on http://$host:$port/ (Ctrl-C stops)"
+  exec python3 -m http.server "$port" --bind "$host" --directory "$out"
 }
 
 cmd=${1:-build}
 [ $# -gt 0 ] && shift
 case $cmd in
   build) build "$@" ;;
-  *) die "unknown command $cmd (build, serve, test, node)" ;;
+  test) run_tests "$@" ;;
+  serve) serve "$@" ;;
+  node) exec node "$out/runner/vardenhall.js" "$@" ;;
+  *) die "unknown command $cmd (build, test, serve, node)" ;;
 esac

@@ -7,6 +7,7 @@ assets/content/ (their `animator` paths name the models) and rewrites
     assets/prefabs/heroes.json, creatures.json, effects.json, arms.json
     assets/animators/heroes.json, creatures.json
     assets/resources.json
+    assets/client/looks.json (the desktop client's figures, places and effects; tools/client_looks.py)
 
 Every look (shape, size, colour) is for the desktop client; every name, collider and animation
 state is one the game looks up. A Look on the same object as a renderer stands for that renderer's
@@ -17,6 +18,10 @@ script, not its output.
 import json
 import math
 import pathlib
+import sys
+
+sys.dont_write_bytecode = True  # no cache folder beside the generators
+import client_looks  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
@@ -91,8 +96,12 @@ def node(name, components=(), children=(), position=None, rotation=None, scale=N
     return n
 
 
-def look(shape, size, color):
-    return {"type": "Look", "shape": shape, "size": [r(v) for v in size], "color": list(color)}
+def look(shape, size, color, figure=None):
+    """A look; `figure` names what the client draws for it instead (see tools/client_looks.py)."""
+    c = {"type": "Look", "shape": shape, "size": [r(v) for v in size], "color": list(color)}
+    if figure:
+        c["figure"] = figure
+    return c
 
 
 def box(size, center=(0, 0, 0), trigger=False):
@@ -514,60 +523,64 @@ def effects():
     out = {}
     flat = (1, 1, 0.01)
 
-    def visual(path, shape, size, colour, **pose):
+    def visual(path, shape, size, colour, figure, **pose):
         leaf = path.rsplit("/", 1)[-1]
-        out[path] = node(leaf, [look(shape, size, colour)], **pose)
+        out[path] = node(leaf, [look(shape, size, colour, figure)], **pose)
 
-    visual("Prefabs/Decal/Bloom01", "sphere", (1.2, 0.3, 1.2), rgba("b070ff", 0.7))
+    visual("Prefabs/Decal/Bloom01", "sphere", (1.2, 0.3, 1.2), rgba("b070ff", 0.7), "fx/glow_circle")
     # Laid flat by the spawners (90 degrees about x).
-    visual("Prefabs/Decal/Bloom03", "quad", flat, rgba("ff4a3a", 0.6))
-    visual("Prefabs/Decal/BloodStreamEffect", "sphere", (0.6, 0.6, 0.6), rgba("8a0a0a"))
-    visual("Prefabs/Decal/BloodSprayEffect", "box", (0.3, 0.3, 1.2), rgba("c01010", 0.8))
-    visual("Prefabs/Decal/PlasmaExplosionEffect", "sphere", (2, 1, 2), rgba("60e0ff", 0.6))
-    visual("Prefabs/Decal/Prefabs/Particle revolver 001 Megido", "sphere", (1.5, 0.4, 1.5), rgba("ffd040", 0.7))
+    visual("Prefabs/Decal/Bloom03", "quad", flat, rgba("ff4a3a", 0.6), "fx/red_circle")
+    visual("Prefabs/Decal/BloodStreamEffect", "sphere", (0.6, 0.6, 0.6), rgba("8a0a0a"), "fx/blood")
+    visual("Prefabs/Decal/BloodSprayEffect", "box", (0.3, 0.3, 1.2), rgba("c01010", 0.8), "fx/blood_spray")
+    visual("Prefabs/Decal/PlasmaExplosionEffect", "sphere", (2, 1, 2), rgba("60e0ff", 0.6), "fx/crush")
+    visual("Prefabs/Decal/Prefabs/Particle revolver 001 Megido", "sphere", (1.5, 0.4, 1.5), rgba("ffd040", 0.7),
+           "fx/gold_circle")
     visual("Prefabs/Decal/Prefabs/Particle revolver 002 Eternal charge", "capsule", (1.2, 2.4, 1.2),
-           rgba("60ff90", 0.5))
+           rgba("60ff90", 0.5), "fx/heal")
 
     # The spawner names every "FireEmbers" below it: the jet and the embers further out.
     out["Prefabs/Decal/FlameThrowerEffect"] = node("FlameThrowerEffect", children=[
-        node("FireEmbers", [particles((2.5, 3, 6)), look("box", (1.5, 1.5, 6), rgba("ff7a20", 0.7))],
-             position=(0, -1, 3)),
-        node("Flames", [look("sphere", (3, 2.5, 3), rgba("ffb040", 0.5))], [
-            node("FireEmbers", [particles((3.5, 3.5, 3)), look("sphere", (0.5, 0.5, 0.5), rgba("ffd080"))]),
+        node("FireEmbers", [particles((2.5, 3, 6)),
+                            look("box", (1.5, 1.5, 6), rgba("ff7a20", 0.7), "fx/flame_jet")], position=(0, -1, 3)),
+        node("Flames", [look("sphere", (3, 2.5, 3), rgba("ffb040", 0.5), "fx/flame")], [
+            node("FireEmbers", [particles((3.5, 3.5, 3)),
+                                look("sphere", (0.5, 0.5, 0.5), rgba("ffd080"), "fx/embers")]),
         ], position=(0, -1.5, 6.5)),
     ])
     # The spawner names every "Fire" below it. It bursts: particles only for the first moments.
     out["Prefabs/Decal/SmallExplosionEffect"] = node("SmallExplosionEffect", children=[
-        node("Fire", [particles((2, 2, 2), duration=0.6), look("sphere", (2, 2, 2), rgba("ff8a20", 0.8))]),
-        node("Smoke", [look("sphere", (2.6, 2.2, 2.6), rgba("504840", 0.5))], position=(0, 0.6, 0)),
+        node("Fire", [particles((2, 2, 2), duration=0.6),
+                      look("sphere", (2, 2, 2), rgba("ff8a20", 0.8), "fx/explosion_fire")]),
+        node("Smoke", [look("sphere", (2.6, 2.2, 2.6), rgba("504840", 0.5), "fx/smoke")], position=(0, 0.6, 0)),
     ])
 
     # Balls and sprays that the spawners name and that hurt by particle contact. They move by their
     # behaviours (or lie still as drops), hence a kinematic body without gravity.
     balls = {
-        "Magic fire pro red": ((1, 1, 1), (0.8, 0.8, 0.8), "ff4a20"),
-        "Magic fire pro blue": ((1, 1, 1), (0.8, 0.8, 0.8), "3a8aff"),
-        "Magic fire pro yellow": ((0.8, 0.8, 0.8), (0.6, 0.6, 0.6), "ffd020"),
-        "Magic fire pro green": ((1, 1, 1), (0.8, 0.8, 0.8), "40e060"),
+        "Magic fire pro red": ((1, 1, 1), (0.8, 0.8, 0.8), "ff4a20", "fx/fire_bolt"),
+        "Magic fire pro blue": ((1, 1, 1), (0.8, 0.8, 0.8), "3a8aff", "fx/frost_bolt"),
+        "Magic fire pro yellow": ((0.8, 0.8, 0.8), (0.6, 0.6, 0.6), "ffd020", "fx/light_bolt"),
+        "Magic fire pro green": ((1, 1, 1), (0.8, 0.8, 0.8), "40e060", "fx/wind_bolt"),
         # Traps of the Wizard (and the healing drop).
-        "Magic fire 0": ((3, 1, 3), (0.7, 0.7, 0.7), "a0f0ff"),
-        "Magic fire 1": ((3, 1, 3), (0.7, 0.7, 0.7), "60c0ff"),
+        "Magic fire 0": ((3, 1, 3), (0.7, 0.7, 0.7), "a0f0ff", "fx/frost_trap"),
+        "Magic fire 1": ((3, 1, 3), (0.7, 0.7, 0.7), "60c0ff", "fx/ice_trap"),
         # Scaled up twentyfold as the boss's poison wave (and lying as the stone drop).
-        "Magic fire 2": ((0.3, 0.3, 0.3), (0.3, 0.3, 0.3), "80e040"),
+        "Magic fire 2": ((0.3, 0.3, 0.3), (0.3, 0.3, 0.3), "80e040", "fx/poison"),
         # Scaled up as the spreading fire of the queen's crush.
-        "Magic fire 3": ((0.3, 0.3, 0.3), (0.3, 0.3, 0.3), "ff6020"),
+        "Magic fire 3": ((0.3, 0.3, 0.3), (0.3, 0.3, 0.3), "ff6020", "fx/fire_spread"),
     }
-    for name, (box_size, size, colour) in balls.items():
+    for name, (box_size, size, colour, figure) in balls.items():
         out["Prefabs/FireBall/" + name] = node(name, [
-            particles(box_size), body(gravity=False, kinematic=True), look("sphere", size, rgba(colour, 0.85)),
+            particles(box_size), body(gravity=False, kinematic=True),
+            look("sphere", size, rgba(colour, 0.85), figure),
         ])
     out["Prefabs/FireBall/Explosion"] = node("Explosion", [
-        particles((2, 2, 2), duration=0.5), look("sphere", (2, 2, 2), rgba("fff0a0", 0.7)),
+        particles((2, 2, 2), duration=0.5), look("sphere", (2, 2, 2), rgba("fff0a0", 0.7), "fx/explosion"),
     ])
     # A flame patch, a flying flame or the ring of flames; the ring's spawner adds its own body.
     out["Prefabs/FireBallRotator/FlamesParticleEffect"] = node("FlamesParticleEffect", [
         particles((1, 1, 1), (0, 0.5, 0)),
-    ], [node("Flame", [look("box", (1, 1, 1), rgba("ff5a10", 0.7))], position=(0, 0.5, 0))])
+    ], [node("Flame", [look("box", (1, 1, 1), rgba("ff5a10", 0.7), "fx/flame")], position=(0, 0.5, 0))])
 
     # The sweeping blade of the Wizard's melee attack and the guard's flying sword; the spawners add
     # the hit box along it.
@@ -655,6 +668,21 @@ def resource_table(items):
         CLIPS[path] = {"length": length}
 
 
+def arms_kinds(items):
+    """Material path -> (kind, look size) of each hand-held item model, for the client's figures."""
+    out = {}
+    for rec in items.values():
+        path = rec.get("animator") or ""
+        if not path:
+            continue
+        leaf = path.rsplit("/", 1)[-1]
+        slot = (rec.get("position") or [1])[0]
+        kind = "shield" if slot == 2 else "staff" if "Staff" in leaf else "sword"
+        size = (0.7, 0.8) if slot == 2 else (0.07, 1.6) if kind == "staff" else (0.18, 1.1)
+        out[f"Prefabs/PrefabArms/Materials/{leaf}"] = (kind, size)
+    return out
+
+
 def main():
     enemies = read_records("enemy")
     items = read_records("item")
@@ -672,6 +700,8 @@ def main():
         "materials": dict(sorted(MATERIALS.items())),
         "clips": CLIPS,
     })
+    dragon_paths = sorted({rec["animator"] for rec in enemies.values() if 2 <= rec["id"] <= 5 and rec.get("animator")})
+    write("client/looks.json", client_looks.looks(CREATURES, dragon_paths, arms_kinds(items)))
 
 
 if __name__ == "__main__":

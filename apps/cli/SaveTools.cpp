@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -68,8 +69,20 @@ std::string hero(int32_t roleId) {
 }
 } // namespace
 
-int listSaves(const std::string& dataDirOverride, std::ostream& out, std::ostream&) {
-    fs::path folder = FileSystem::resolveDataDir(dataDirOverride) / std::string(LoadFileUtil::kSaveDir);
+int listSaves(const std::string& dataDirOverride, std::ostream& out, std::ostream& err) {
+    const fs::path dataDir = FileSystem::resolveDataDir(dataDirOverride);
+    // A folder named by hand that is not there is a typo; the default folder is missing only until
+    // the first game is saved.
+    const char* named = !dataDirOverride.empty() ? "--data-dir" : std::getenv("VARDENHALL_DATA_DIR");
+    std::error_code ec;
+    if (named && *named && !fs::is_directory(dataDir, ec)) {
+        bool exists = fs::exists(fs::symlink_status(dataDir, ec));
+        err << fmt::format("the data folder {} ({}) {}\n", dataDir.string(),
+                           dataDirOverride.empty() ? "VARDENHALL_DATA_DIR" : "--data-dir",
+                           exists ? "is not a folder" : "does not exist");
+        return 2;
+    }
+    fs::path folder = dataDir / std::string(LoadFileUtil::kSaveDir);
     const auto& names = DataSaveController::loadFileName;
     for (size_t i = 0; i < names.size(); ++i) {
         fs::path path = folder / names[i];

@@ -7,7 +7,8 @@
 namespace vh::cli {
 
 // `vardenhall saves`: one line per slot, in slot order: hero, level and chapter, "empty", or
-// "unreadable: <reason>". Exit code 0.
+// "unreadable: <reason>". Exit code 0, or 2 when a folder named by --data-dir or
+// $VARDENHALL_DATA_DIR does not exist.
 int listSaves(const std::string& dataDirOverride, std::ostream& out, std::ostream& err);
 
 // `vardenhall save decode FILE`: the plain JSON text of a slot file on one line. Exit code 0, or 1 with

@@ -16,6 +16,7 @@
 #include "InputRouter.h"
 #include "ScreenRenderer.h"
 #include "ScriptPlayer.h"
+#include "SoundCues.h"
 #include "ToneSynth.h"
 #include "WorldRenderer.h"
 
@@ -55,6 +56,12 @@ public:
     bool running() const { return running_; }
     int finish();
     int exitCode() const { return exitCode_; }
+#if defined(__EMSCRIPTEN__)
+    // For the page's tests and developers (ClientWeb.cpp): the shown widgets where a finger finds them,
+    // in the canvas's CSS pixels, as JSON; one console line run as the F1 overlay runs it, its output.
+    std::string webWidgets() const;
+    std::string webConsole(const std::string& line);
+#endif
 
 private:
     struct Rebind {
@@ -101,6 +108,7 @@ private:
     std::unique_ptr<WorldRenderer> world_;
     std::unique_ptr<ScreenRenderer> screen_;
     ToneSynth synth_;
+    SoundCues cues_;
 
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Console> console_;

@@ -3,10 +3,12 @@
 #include "Gl.h"
 
 #include "content/CameraFollow.h"
+#include "content/PlayerSelectController.h"
 #include "game/Game.h"
 #include "platform/Application.h"
 #include "platform/AudioLog.h"
 #include "platform/Camera.h"
+#include "platform/Resources.h"
 #include "platform/SceneManager.h"
 
 #include <backends/imgui_impl_opengl3.h>
@@ -16,6 +18,10 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+
+#if defined(__EMSCRIPTEN__)
+#include "WebPage.h"
+#endif
 
 namespace vh::client {
 
@@ -74,6 +80,9 @@ bool Client::start() {
         return false;
     }
     screen_ = std::make_unique<ScreenRenderer>(window_.fonts());
+    screen_->paintImage = [this](ImDrawList& list, const GameObject& image, Vector2 a, Vector2 b) {
+        world_->paintImage(list, image, a.x, a.y, b.x, b.y);
+    };
     bindingsPath_ =
         options_.bindingsFile.empty() ? defaultBindingsPath() : std::filesystem::path(options_.bindingsFile);
     BindingsLoad loaded = loadBindings(
@@ -110,11 +119,16 @@ void Client::bootGame() {
     engine_ = std::make_unique<Engine>(config);
     engine_->log().setEcho(options_.verbose);
     engine_->application().setDesktop(true);
+#if defined(__EMSCRIPTEN__)
+    engine_->application().setLauncher(web::openLink);
+#endif
     resetGameState();
     console_ = std::make_unique<Console>(*engine_, std::cout, std::cerr, ConsoleOptions{kStep});
     prompt_ = std::make_unique<Console>(*engine_, promptOut_, promptErr_, ConsoleOptions{kStep});
     router_ = std::make_unique<InputRouter>(
         *engine_, [] { return gameCamera(); }, Vector2{kDesignW, kDesignH});
+    if (std::string problem = world_->useLooks(engine_->resources().assetsDir()); !problem.empty())
+        std::cerr << "vardenhall-client: " << problem << "; drawing plain shapes\n";
     SceneManager::loadScene(kTitleScene);
     console_->frame();
     if (SceneManager::activeSceneName() != kTitleScene)
@@ -213,6 +227,13 @@ void Client::playTones() {
     if (plays.size() < tonesHeard_) tonesHeard_ = 0;
     for (; tonesHeard_ < plays.size(); ++tonesHeard_)
         if (!plays[tonesHeard_].clip.empty()) synth_.play(plays[tonesHeard_].clip, plays[tonesHeard_].volume);
+    for (const Cue& cue : cues_.scan(*engine_, PlayerSelectController::player.get()))
+        synth_.play(cue.sound, cue.volume);
+    // Each chapter has its music; the screens between them are quiet.
+    std::string scene = SceneManager::activeSceneName();
+    synth_.setMusic(scene.size() == 7 && scene.rfind("Scene_", 0) == 0 && scene[6] >= '1' && scene[6] <= '5'
+                        ? scene[6] - '0'
+                        : 0);
 }
 
 // --- drawing -------------------------------------------------------------------------------------
@@ -237,8 +258,6 @@ void Client::drawFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     glScissor(vp.x, vp.y, vp.width, vp.height);
-    glClearColor(0.42f, 0.55f, 0.7f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     world_->draw(*engine_, gameCamera(), vp);
     glDisable(GL_SCISSOR_TEST);
 
@@ -261,9 +280,11 @@ void Client::drawFrame() {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
+#if !defined(__EMSCRIPTEN__) // the browser's loop is in ClientWeb.cpp
 int runClient(const ClientOptions& options, std::chrono::steady_clock::time_point processStart) {
     Client client(options, processStart);
     return client.run();
 }
+#endif
 
 } // namespace vh::client

@@ -34,6 +34,10 @@ void Client::handleEvent(const SDL_Event& e) {
         break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) router_->releaseAll();
+#if defined(__EMSCRIPTEN__)
+        // A page put in the background (another tab, the phone's home screen) comes back paused.
+        if (e.window.event == SDL_WINDOWEVENT_HIDDEN) setPaused(true);
+#endif
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -46,7 +46,6 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* gl_ = nullptr; // SDL_GLContext
-    bool sdlUp_ = false;
     Fonts fonts_;
 };
 

@@ -134,6 +134,7 @@ void ScreenRenderer::drawWidget(ImDrawList& list, const Widget& w, const ScreenM
         Color c = image->drawnColor();
         if (held == &go) c = {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a};
         list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), toImColor(c));
+        if (paintImage) paintImage(list, go, a, b);
         // A sprite the data gives no colour of shows its name, so the screen can still be read.
         if (image->sprite && image->sprite->color == Color::white() && w.rect.width >= 48 &&
             w.rect.height >= 20) {

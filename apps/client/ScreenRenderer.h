@@ -8,6 +8,7 @@
 // masks let it show.
 #include "platform/WidgetLayout.h"
 
+#include <functional>
 #include <string_view>
 
 struct ImFont;
@@ -45,6 +46,9 @@ public:
     // The screen's widgets; `held` is the widget a finger or the mouse holds down (drawn pressed), or
     // none.
     void drawScreen(const std::vector<Widget>& widgets, const ScreenMap& map, const GameObject* held);
+    // Paints a picture over an image (the map pictures), between its window corners; called for
+    // every image drawn, before the image's children.
+    std::function<void(ImDrawList&, const GameObject&, Vector2, Vector2)> paintImage;
 
 private:
     void drawWidget(ImDrawList& list, const Widget& widget, const ScreenMap& map, const GameObject* held);

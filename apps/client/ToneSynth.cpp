@@ -3,84 +3,100 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
+#include <cstdio>
+
+#if defined(__unix__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace vh::client {
 
 namespace {
-constexpr float kSeconds = 0.14f;
-constexpr size_t kMaxVoices = 16;
-} // namespace
 
-float tonePitch(std::string_view clip) {
-    uint32_t h = 2166136261u;
-    for (char c : clip) {
-        h ^= static_cast<uint8_t>(c);
-        h *= 16777619u;
+// Standard error goes nowhere while it lives: the sound libraries under SDL (ALSA's among them)
+// print their own complaints when a machine has no sound device, which the player need not read.
+class QuietStderr {
+public:
+    QuietStderr() {
+#if defined(__unix__)
+        std::fflush(stderr);
+        saved_ = dup(2);
+        int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, 2);
+        if (null >= 0) close(null);
+#endif
     }
-    int semitone = static_cast<int>(h % 25);
-    return 220.0f * std::pow(2.0f, static_cast<float>(semitone) / 12.0f);
-}
+    ~QuietStderr() {
+#if defined(__unix__)
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, 2);
+            close(saved_);
+        }
+#endif
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+} // namespace
 
 ToneSynth::~ToneSynth() {
     if (device_) SDL_CloseAudioDevice(device_);
 }
 
 bool ToneSynth::open(std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
-        return false;
-    }
     SDL_AudioSpec want{}, have{};
-    want.freq = rate_;
-    want.format = AUDIO_F32SYS;
-    want.channels = 1;
-    want.samples = 1024;
-    want.callback = &ToneSynth::callback;
-    want.userdata = this;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (!device_) {
-        error = SDL_GetError();
-        return false;
+    {
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error = SDL_GetError();
+            return false;
+        }
+        want.freq = mixer_.rate();
+        want.format = AUDIO_F32SYS;
+        want.channels = 1;
+        want.samples = 1024;
+        want.callback = &ToneSynth::callback;
+        want.userdata = this;
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (!device_) {
+            error = SDL_GetError();
+            return false;
+        }
     }
-    rate_ = have.freq;
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
 void ToneSynth::play(std::string_view clip, float clipVolume) {
     if (!device_ || mute) return;
-    Voice v;
-    v.step = 2 * M_PI * tonePitch(clip) / rate_;
-    v.length = v.remaining = static_cast<int>(kSeconds * static_cast<float>(rate_));
-    v.amplitude = 0.25f * std::clamp(volume, 0.0f, 1.0f) * std::clamp(clipVolume, 0.0f, 1.0f);
     std::lock_guard lock(mutex_);
-    // A burst of hits keeps the newest tones.
-    if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());
-    voices_.push_back(v);
+    if (std::optional<Sound> s = soundOfClip(clip)) mixer_.play(*s, clipVolume);
+    else mixer_.playTone(clip, clipVolume);
+}
+
+void ToneSynth::play(Sound sound, float soundVolume) {
+    if (!device_ || mute) return;
+    std::lock_guard lock(mutex_);
+    mixer_.play(sound, soundVolume);
+}
+
+void ToneSynth::setMusic(int chapter) {
+    std::lock_guard lock(mutex_);
+    mixer_.setMusic(chapter);
 }
 
 void ToneSynth::callback(void* self, uint8_t* stream, int bytes) {
-    static_cast<ToneSynth*>(self)->mix(reinterpret_cast<float*>(stream),
-                                       bytes / static_cast<int>(sizeof(float)));
-}
-
-void ToneSynth::mix(float* out, int samples) {
-    std::memset(out, 0, static_cast<size_t>(samples) * sizeof(float));
-    std::lock_guard lock(mutex_);
-    for (Voice& v : voices_) {
-        int n = std::min(samples, v.remaining);
-        for (int i = 0; i < n; ++i) {
-            // A quick attack and a linear fade, so tones do not click.
-            float t = static_cast<float>(v.length - v.remaining + i) / static_cast<float>(v.length);
-            float env = std::min(1.0f, t * 40) * (1 - t);
-            out[i] += v.amplitude * env * static_cast<float>(std::sin(v.phase));
-            v.phase += v.step;
-        }
-        v.remaining -= n;
-    }
-    std::erase_if(voices_, [](const Voice& v) { return v.remaining <= 0; });
+    auto& synth = *static_cast<ToneSynth*>(self);
+    auto* out = reinterpret_cast<float*>(stream);
+    int samples = bytes / static_cast<int>(sizeof(float));
+    std::lock_guard lock(synth.mutex_);
+    synth.mixer_.mix(out, samples, synth.mute ? 0.0f : std::clamp(synth.volume.load(), 0.0f, 1.0f));
 }
 
 } // namespace vh::client

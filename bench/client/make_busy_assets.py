@@ -2,7 +2,7 @@
 """Builds an assets folder for the client's busy-battle measurement: the game's own data, plus a
 scene "BusyBattle" that is the Night Town with a crowd of enemy models standing in its first area,
 where the area's own spawner adds its enemies when the hero walks in. The crowd is placed by hand so
-every run draws the same one.
+every run draws the same one; the scene wears the Night Town's place (ground, props, fog).
 
   make_busy_assets.py ASSETS DEST [COUNT]
 """
@@ -21,7 +21,7 @@ def main(src, dest, count):
     shutil.rmtree(dest, ignore_errors=True)
     os.makedirs(dest)
     for entry in os.listdir(src):
-        if entry != "scenes":
+        if entry not in ("scenes", "client"):
             os.symlink(os.path.abspath(os.path.join(src, entry)), os.path.join(dest, entry))
     shutil.copytree(os.path.join(src, "scenes"), os.path.join(dest, "scenes"))
     with open(os.path.join(src, "scenes", "Scene_1.json")) as f:
@@ -40,6 +40,14 @@ def main(src, dest, count):
         })
     with open(os.path.join(dest, "scenes", "BusyBattle.json"), "w") as f:
         json.dump(scene, f)
+    looks_file = os.path.join(src, "client", "looks.json")
+    if os.path.exists(looks_file):
+        with open(looks_file) as f:
+            looks = json.load(f)
+        looks["places"]["BusyBattle"] = looks["places"]["Scene_1"]
+        os.makedirs(os.path.join(dest, "client"))
+        with open(os.path.join(dest, "client", "looks.json"), "w") as f:
+            json.dump(looks, f)
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 #include "content/SaveCodec.h"
 #include "content/SaveFiles.h"
 #include "content/TextCodec.h"
+#include "platform/Application.h"
 #include "platform/Debug.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
@@ -45,8 +46,10 @@ void LoadFileUtil::saveByJson(std::string_view result, std::string_view dirPath,
     if (dirPath != kSaveDir) return;
     std::string bytes = isJson(result) ? convertMD5(result) : std::string(result);
     std::string error;
-    if (!SaveFiles::write(filePath, bytes, &error))
+    if (!SaveFiles::write(filePath, bytes, &error)) {
         Debug::logError("could not save to \"" + std::string(filePath) + "\": " + error);
+        Application::saveFailed(error);
+    }
 }
 
 bool LoadFileUtil::isJson(std::string_view str) {

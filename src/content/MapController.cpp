@@ -18,12 +18,17 @@ void turnMarker(Transform* marker, float eulerAnglesY) {
     marker->setLocalEulerAngles({angles.x, angles.y, -eulerAnglesY});
 }
 
-struct MiniMapLayout {
-    float imageX, imageY; // image position = (imageX - k * x, imageY - k * z)
-    float k, ox, oy;      // markers at (k * x + ox, k * z + oy)
-};
+} // namespace
 
-const MiniMapLayout* miniMapLayout(int32_t scenceId) {
+const MapController::MapLayout& MapController::mapLayout(int32_t scenceId) {
+    static const MapLayout kLayouts[] = {
+        {2, 0, 0, 200}, {2, -38, 12, 100}, {1.28f, 7, 75, 200}, {2, -23, 53, 200}, {2, 0, 95, 200},
+    };
+    // Chapter 1, the ending and any other share the town's.
+    return scenceId >= 2 && scenceId <= 5 ? kLayouts[scenceId - 1] : kLayouts[0];
+}
+
+const MapController::MiniMapLayout* MapController::miniMapLayout(int32_t scenceId) {
     static const MiniMapLayout kLayouts[] = {
         {0, 5, 2, 0, 5},
         {-72, 43, 2, 73, -30.7f},
@@ -35,29 +40,11 @@ const MiniMapLayout* miniMapLayout(int32_t scenceId) {
     return &kLayouts[scenceId - 1];
 }
 
-} // namespace
-
 void MapController::drawMap(Transform* playerTarget, float x, float /*y*/, float z, float eulerAnglesY) {
     if (!playerTarget) return;
-    float X, Y, L;
-    switch (BattleCache::scenceId) {
-    case 2:
-        X = 2 * (x + 38), Y = 2 * (z - 12), L = 100;
-        break;
-    case 3:
-        X = 1.28f * (x - 7), Y = 1.28f * (z - 75), L = 200;
-        break;
-    case 4:
-        X = 2 * (x + 23), Y = 2 * (z - 53), L = 200;
-        break;
-    case 5:
-        X = 2 * x, Y = 2 * (z - 95), L = 200;
-        break;
-    default:
-        X = 2 * x, Y = 2 * z, L = 200;
-        break;
-    }
-    playerTarget->setLocalPosition({std::clamp(X, -L, L), std::clamp(Y, -L, L), 0});
+    const MapLayout& m = mapLayout(BattleCache::scenceId);
+    float X = m.k * (x - m.centerX), Y = m.k * (z - m.centerZ);
+    playerTarget->setLocalPosition({std::clamp(X, -m.limit, m.limit), std::clamp(Y, -m.limit, m.limit), 0});
     turnMarker(playerTarget, eulerAnglesY);
 }
 

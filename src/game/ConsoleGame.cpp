@@ -53,9 +53,9 @@ void requireRange(int64_t v, int64_t lo, int64_t hi) {
 }
 
 // A saved integer: the save's own limits apply.
-void savedInt(const char* path, int32_t& field, int32_t PlayerSaveVO::*member) {
+void savedInt(const char* path, const char* help, int32_t& field, int32_t PlayerSaveVO::*member) {
     ConsolePaths::add(
-        path, [&field] { return Json(field); },
+        path, help, [&field] { return Json(field); },
         [&field, member](const Json& j) {
             int32_t v = j.get<int32_t>();
             requireLoadable([&](PlayerSaveVO& s) { s.*member = v; });
@@ -63,9 +63,9 @@ void savedInt(const char* path, int32_t& field, int32_t PlayerSaveVO::*member) {
         });
 }
 
-void rangedInt(const char* path, int32_t& field, int32_t lo, int32_t hi) {
+void rangedInt(const char* path, const char* help, int32_t& field, int32_t lo, int32_t hi) {
     ConsolePaths::add(
-        path, [&field] { return Json(field); },
+        path, help, [&field] { return Json(field); },
         [&field, lo, hi](const Json& j) {
             int32_t v = j.get<int32_t>();
             requireRange(v, lo, hi);
@@ -73,21 +73,21 @@ void rangedInt(const char* path, int32_t& field, int32_t lo, int32_t hi) {
         });
 }
 
-void flag(const char* path, bool& field) {
+void flag(const char* path, const char* help, bool& field) {
     ConsolePaths::add(
-        path, [&field] { return Json(field); }, [&field](const Json& j) { field = j.get<bool>(); });
+        path, help, [&field] { return Json(field); }, [&field](const Json& j) { field = j.get<bool>(); });
 }
 
-void texts(const char* path, std::vector<std::string>& field) {
+void texts(const char* path, const char* help, std::vector<std::string>& field) {
     ConsolePaths::add(
-        path, [&field] { return Json(field); },
+        path, help, [&field] { return Json(field); },
         [&field](const Json& j) { field = j.get<std::vector<std::string>>(); });
 }
 
-void items(const char* path, Dictionary<int32_t, LoadItemVO>& field,
+void items(const char* path, const char* help, Dictionary<int32_t, LoadItemVO>& field,
            std::vector<LoadItemVO> PlayerSaveVO::*member) {
     ConsolePaths::add(
-        path, [&field] { return Json(field.values()); },
+        path, help, [&field] { return Json(field.values()); },
         [&field, member](const Json& j) {
             if (!j.is_array())
                 throw std::invalid_argument(std::string("expected an array, got ") + j.type_name());
@@ -99,11 +99,12 @@ void items(const char* path, Dictionary<int32_t, LoadItemVO>& field,
         });
 }
 
-// Fighter records by id; a write changes registered records only.
-// Fighters by id; those with a live model also show where they stand.
-void fighters(const char* path, Dictionary<int32_t, HeroBaseVO>& field, Dictionary<int32_t, Ref<Animator>>& models) {
+// Fighters by id; those with a live model also show where they stand. A write changes registered
+// records only.
+void fighters(const char* path, const char* help, Dictionary<int32_t, HeroBaseVO>& field,
+              Dictionary<int32_t, Ref<Animator>>& models) {
     ConsolePaths::add(
-        path,
+        path, help,
         [&field, &models] {
             Json out = Json::object();
             field.forEach([&](int32_t id, const HeroBaseVO& r) {
@@ -157,9 +158,9 @@ void setSkills(const Json& j) {
         BattleCache::skillLv.add(key, value);
 }
 
-template <class T> void pose(const char* path, T& field) {
+template <class T> void pose(const char* path, const char* help, T& field) {
     ConsolePaths::add(
-        path, [&field] { return Json(field); },
+        path, help, [&field] { return Json(field); },
         [&field](const Json& j) {
             requireObject(j);
             T v = field;
@@ -180,54 +181,69 @@ template <class K, class V> Json mapJson(const Dictionary<K, V>& field) {
 }
 
 void registerState() {
-    savedInt("level", BattleCache::level, &PlayerSaveVO::level);
-    savedInt("gold", BattleCache::gold, &PlayerSaveVO::gold);
-    savedInt("diamond", BattleCache::diamond, &PlayerSaveVO::diamond);
-    savedInt("stone", BattleCache::stone, &PlayerSaveVO::stone);
-    savedInt("exp", BattleCache::exp, &PlayerSaveVO::exp);
-    savedInt("scenceId", BattleCache::scenceId, &PlayerSaveVO::scenceId);
-    rangedInt("availableSkillPoints", BattleCache::availableSkillPoints, INT32_MIN, INT32_MAX);
-    rangedInt("extraAdReward", BattleCache::extraAdReward, 0, 1);
+    savedInt("level", "the hero's level, 1..30 (saved)", BattleCache::level, &PlayerSaveVO::level);
+    savedInt("gold", "gold (saved)", BattleCache::gold, &PlayerSaveVO::gold);
+    savedInt("diamond", "diamonds (saved)", BattleCache::diamond, &PlayerSaveVO::diamond);
+    savedInt("stone", "Karl's Stones (saved)", BattleCache::stone, &PlayerSaveVO::stone);
+    savedInt("exp", "experience towards the next level (saved)", BattleCache::exp, &PlayerSaveVO::exp);
+    savedInt("scenceId", "the chapter: 1..5, 6 after the ending (saved)", BattleCache::scenceId,
+             &PlayerSaveVO::scenceId);
+    rangedInt("availableSkillPoints", "skill points not yet spent", BattleCache::availableSkillPoints,
+              INT32_MIN, INT32_MAX);
+    rangedInt("extraAdReward", "1 once the first advert reward is paid (saved)", BattleCache::extraAdReward,
+              0, 1);
     ConsolePaths::add(
-        "wordTimer", [] { return Json(BattleCache::wordTimer); },
+        "wordTimer", "the world clock: seconds played in battle scenes (saved)",
+        [] { return Json(BattleCache::wordTimer); },
         [](const Json& j) {
             float v = j.get<float>();
             requireLoadable([&](PlayerSaveVO& s) { s.wordTimer = v; });
             BattleCache::wordTimer = v;
         });
-    flag("isInFight", BattleCache::isInFight);
-    texts("mission", BattleCache::mission);
-    texts("pickup_filter_list", BattleCache::pickup_filter_list);
-    ConsolePaths::add("skillLv", skillsJson, setSkills);
-    items("current_item", BattleCache::current_item, &PlayerSaveVO::current_item);
-    items("package_list", BattleCache::package_list, &PlayerSaveVO::package_list);
-    pose("playerPosition", BattleCache::playerPosition);
-    pose("playerRotation", BattleCache::playerRotation);
+    flag("isInFight", "true while an area's fight is on", BattleCache::isInFight);
+    texts("mission", "the missions done, as [\"1\", \"1-1\", ...] (saved)", BattleCache::mission);
+    texts("pickup_filter_list", "the pick-up filter: item levels and slots left lying (saved)",
+          BattleCache::pickup_filter_list);
+    ConsolePaths::add("skillLv", "skill number -> \"gift:level\" (saved)", skillsJson, setSkills);
+    items("current_item", "the equipped items, one record each (saved)", BattleCache::current_item,
+          &PlayerSaveVO::current_item);
+    items("package_list", "the items in the package (saved)", BattleCache::package_list,
+          &PlayerSaveVO::package_list);
+    pose("playerPosition", "the stored pose of the hero; z -99999 when none", BattleCache::playerPosition);
+    pose("playerRotation", "the stored rotation of the hero", BattleCache::playerRotation);
     ConsolePaths::add(
-        "player", [] { return Json(BattleCache::player); },
+        "player", "the hero's fighter record (health, mana, offense, ...)",
+        [] { return Json(BattleCache::player); },
         [](const Json& j) {
             requireObject(j);
             HeroBaseVO record = BattleCache::player;
             from_json(j, record);
             BattleCache::player = std::move(record);
         });
-    fighters("enemies", BattleCache::enemiesDic, BattleCache::enemiesAnimator);
-    fighters("guards", BattleCache::guardDic, BattleCache::guardAnimator);
-    ConsolePaths::add("buffGain", [] { return mapJson(BattleCache::buffGain); });
-    ConsolePaths::add("refreshTimePot_list", [] { return mapJson(BattleCache::refreshTimePot_list); });
-    ConsolePaths::add("reservedItems_list", [] { return mapJson(BattleCache::reservedItems_list); });
+    fighters("enemies", "the living enemies' records by id, with where each stands", BattleCache::enemiesDic,
+             BattleCache::enemiesAnimator);
+    fighters("guards", "the Knight's summoned guards by id", BattleCache::guardDic,
+             BattleCache::guardAnimator);
+    ConsolePaths::add("buffGain", "the bonuses of equipped items and item series, by item id",
+                      [] { return mapJson(BattleCache::buffGain); });
+    ConsolePaths::add("refreshTimePot_list", "each area's refresh time mark, by chapter and area",
+                      [] { return mapJson(BattleCache::refreshTimePot_list); });
+    ConsolePaths::add("reservedItems_list", "drops left lying in an area when the scene closed, by area",
+                      [] { return mapJson(BattleCache::reservedItems_list); });
 }
 
 void registerFlow() {
     ConsolePaths::add(
-        "roleId", [] { return Json(PlayerSelectController::roleId); },
+        "roleId", "the hero: 0 none, 1 Arthur, 2 ZiMo, 3 Flora",
+        [] { return Json(PlayerSelectController::roleId); },
         [](const Json& j) {
             int32_t v = j.get<int32_t>();
             requireRange(v, 0, 3);
             PlayerSelectController::roleId = v;
         });
     ConsolePaths::add(
-        "slot", [] { return Json(DataSaveController::loadFile); },
+        "slot", "the save slot in play: load.txt, load_2.txt, load_3.txt or \"\"",
+        [] { return Json(DataSaveController::loadFile); },
         [](const Json& j) {
             std::string v = j.get<std::string>();
             const auto& names = DataSaveController::loadFileName;
@@ -236,8 +252,10 @@ void registerFlow() {
                                             "\" is not a slot (load.txt, load_2.txt, load_3.txt or \"\")");
             DataSaveController::loadFile = v;
         });
-    flag("isResume", WelcomeAction::isResume);
-    rangedInt("plotNum", CameraFollow::plotNum, INT32_MIN, INT32_MAX);
+    flag("isResume", "true unless New Game was chosen: the slot screen resumes a save",
+         WelcomeAction::isResume);
+    rangedInt("plotNum", "the story sequence playing, -1 for none (hits are ignored during one)",
+              CameraFollow::plotNum, INT32_MIN, INT32_MAX);
 }
 
 } // namespace

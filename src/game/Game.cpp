@@ -4,6 +4,7 @@
 #include "game/ConsoleGame.h"
 #include "game/register/Registration.h"
 #include "platform/EngineTypes.h"
+#include "platform/SimulatedAdsSdk.h"
 #include "platform/StaticReset.h"
 
 namespace vh {
@@ -24,6 +25,7 @@ void registerGame() {
     registerItemsTypes();
     registerActivitiesTypes();
     registerAdsTypes();
+    SimulatedAdsSdk::registerConsolePaths(); // known before a script is checked
     registerConsoleGame();
     registerConsoleCommands();
 }

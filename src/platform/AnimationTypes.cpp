@@ -43,7 +43,8 @@ void registerAnimationTypes() {
                 {"quad", Look::Shape::Quad},
                 {"none", Look::Shape::None}})
         .field("size", &Look::size)
-        .field("color", &Look::color);
+        .field("color", &Look::color)
+        .field("figure", &Look::figure);
 }
 
 } // namespace vh

@@ -22,6 +22,14 @@ void Application::quit() {
     Debug::log("Application.quit");
 }
 
+void Application::saveFailed(const std::string& reason) {
+    Engine* engine = Engine::currentOrNull();
+    if (!engine) return;
+    Application& app = engine->application();
+    ++app.failedSaves_;
+    app.lastSaveFailure_ = reason;
+}
+
 void Application::openURL(const std::string& url) {
     Engine::current().application().open(url);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The application: quitting and opening outside links.
+// The application: quitting, opening outside links, and the saves that failed.
 //
 // openURL accepts only web addresses (http or https with a host, no spaces or control characters)
 // and refuses anything else with an error line, headless or not, so a link that the desktop would
@@ -26,6 +26,12 @@ public:
     static void openURL(const std::string& url);
 
     bool quitRequested() const { return quitRequested_; }
+
+    // A save the player asked for (or the game made) did not reach the disk. The game goes on; the
+    // headless runner ends its run with exit code 1 (a failure reported as success is a lie).
+    static void saveFailed(const std::string& reason);
+    int failedSaves() const { return failedSaves_; }
+    const std::string& lastSaveFailure() const { return lastSaveFailure_; }
     // Links accepted by openURL, in order.
     const std::vector<std::string>& openedUrls() const { return opened_; }
 
@@ -50,6 +56,8 @@ private:
     void reapChildren();
 
     bool quitRequested_ = false;
+    int failedSaves_ = 0;
+    std::string lastSaveFailure_;
     bool desktop_ = false;
     std::vector<std::string> opened_;
     Launcher launcher_;

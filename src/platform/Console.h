@@ -65,6 +65,7 @@ struct ConsoleCommand {
     float x = 0, y = 0; // stick
     double seconds = 0; // wait
     int64_t count = 0;  // frames, seed
+    bool pretty = false; // dump: indented, over several lines
 };
 
 struct ConsoleOptions {
@@ -87,6 +88,8 @@ public:
     enum class Outcome { Ok, ExpectationFailed, Failed, ScriptError };
 
     static constexpr int64_t kMaxFramesPerCommand = 100'000'000;
+    // Scripts are a few kilobytes; anything past this is no script (an endless device, a stray file).
+    static constexpr size_t kMaxScriptBytes = 16u << 20;
     static constexpr double kMaxWaitSeconds = 1'000'000;
 
     Console(Engine& engine, std::ostream& out, std::ostream& err, ConsoleOptions options = {});
@@ -100,7 +103,11 @@ public:
     // the line is malformed.
     static bool parseLine(std::string_view text, int line, std::optional<ConsoleCommand>& command,
                           std::string& error);
-    // Parses a whole script; false with "line N: ..." in `error` at the first bad line.
+    // The text of a script file ("-": standard input), or none with `error` saying why:
+    // "script FILE cannot be read: it is a folder", "... larger than 16 MB", ...
+    static std::optional<std::string> readScript(const std::string& path, std::string& error);
+    // Parses a whole script (a byte-order mark at its start is skipped); false with "line N: ..." in
+    // `error` at the first bad line.
     static bool parse(std::string_view script, std::vector<ConsoleCommand>& commands, std::string& error);
 
     ConsoleStatus runScript(std::string_view script);
@@ -126,8 +133,15 @@ public:
     Json guiJson() const;
 
 private:
+    Outcome runScene(const ConsoleCommand& c);
+    Outcome runCall(const ConsoleCommand& c);
+    Outcome runTap(const ConsoleCommand& c);
+    Outcome runWait(const ConsoleCommand& c);
+    Outcome runExpect(const ConsoleCommand& c);
+    Outcome runGame(const ConsoleCommand& c);
+    Json dump(const std::string& topic) const;
     Outcome fail(int line, const std::string& message, Outcome outcome);
-    void print(const Json& document);
+    void print(const Json& document, bool pretty = false);
 
     Engine& engine_;
     std::ostream& out_;

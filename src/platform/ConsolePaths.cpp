@@ -2,6 +2,7 @@
 
 #include "platform/StringUtil.h"
 
+#include <algorithm>
 #include <map>
 
 namespace vh {
@@ -11,11 +12,26 @@ struct Entry {
     ConsolePaths::Getter get;
     ConsolePaths::Setter set;
     ConsolePaths::Lookup lookup;
+    std::string help;
 };
 
 std::map<std::string, Entry, std::less<>>& registry() {
     static std::map<std::string, Entry, std::less<>> r;
     return r;
+}
+
+// Old name -> the path it now names.
+std::map<std::string, std::string, std::less<>>& aliases() {
+    static std::map<std::string, std::string, std::less<>> a;
+    return a;
+}
+
+// A path that starts with an old name reads as the same path under the new one.
+std::string unaliased(std::string_view path) {
+    for (auto& [old, current] : aliases())
+        if (path.starts_with(old) && (path.size() == old.size() || path[old.size()] == '.'))
+            return current + std::string(path.substr(old.size()));
+    return std::string(path);
 }
 
 struct Resolved {
@@ -38,8 +54,9 @@ std::vector<std::string> split(std::string_view s) {
     return out;
 }
 
-Resolved resolve(std::string_view path) {
-    if (path.empty()) throw ConsolePathError("empty path");
+Resolved resolve(std::string_view written) {
+    if (written.empty()) throw ConsolePathError("empty path");
+    const std::string path = unaliased(written);
     auto& r = registry();
     // Try the whole path, then ever shorter prefixes ending before a dot.
     for (size_t len = path.size();;) {
@@ -48,14 +65,14 @@ Resolved resolve(std::string_view path) {
             Resolved out{&it->first, &it->second, {}};
             if (len < path.size()) out.rest = split(path.substr(len + 1));
             for (auto& seg : out.rest)
-                if (seg.empty()) throw ConsolePathError("malformed path " + std::string(path));
+                if (seg.empty()) throw ConsolePathError("malformed path " + StringUtil::shown(written));
             return out;
         }
-        size_t dot = path.substr(0, len).rfind('.');
+        size_t dot = std::string_view(path).substr(0, len).rfind('.');
         if (dot == std::string_view::npos || dot == 0) break;
         len = dot;
     }
-    throw ConsolePathError("unknown path " + std::string(path));
+    throw ConsolePathError("unknown path " + StringUtil::shown(written));
 }
 
 Json* descend(Json& node, const std::string& segment, std::string_view path) {
@@ -66,7 +83,8 @@ Json* descend(Json& node, const std::string& segment, std::string_view path) {
         if (std::optional<size_t> index = StringUtil::parseIndex(segment); index && *index < node.size())
             return &node[*index];
     }
-    throw ConsolePathError("unknown path " + std::string(path) + " (no \"" + segment + "\" there)");
+    throw ConsolePathError("unknown path " + StringUtil::shown(path) + " (no \"" +
+                           StringUtil::shown(segment) + "\" there)");
 }
 
 Json callGetter(const Resolved& r) {
@@ -87,12 +105,44 @@ bool sameKind(const Json& a, const Json& b) {
 } // namespace
 
 void ConsolePaths::add(std::string path, Getter get, Setter set) {
-    registry()[std::move(path)] = {std::move(get), std::move(set), nullptr};
+    add(std::move(path), std::string(), std::move(get), std::move(set));
+}
+
+void ConsolePaths::add(std::string path, std::string help, Getter get, Setter set) {
+    registry()[std::move(path)] = {std::move(get), std::move(set), nullptr, std::move(help)};
 }
 
 void ConsolePaths::addLookup(std::string path, Lookup lookup) {
+    addLookup(std::move(path), std::string(), std::move(lookup));
+}
+
+void ConsolePaths::addLookup(std::string path, std::string help, Lookup lookup) {
     Lookup shared = std::move(lookup);
-    registry()[std::move(path)] = {[shared] { return shared({}); }, nullptr, shared};
+    registry()[std::move(path)] = {[shared] { return shared({}); }, nullptr, shared, std::move(help)};
+}
+
+void ConsolePaths::addAlias(std::string oldName, std::string path) {
+    aliases()[std::move(oldName)] = std::move(path);
+}
+
+std::vector<std::pair<std::string, std::string>> ConsolePaths::renamed() {
+    return {aliases().begin(), aliases().end()};
+}
+
+std::vector<ConsolePaths::Description> ConsolePaths::describe() {
+    std::vector<Description> out;
+    for (auto& [path, entry] : registry())
+        out.push_back({path, entry.help, static_cast<bool>(entry.set), {}});
+    for (auto& [old, current] : aliases())
+        out.push_back({old, "the former name of " + current, false, current});
+    std::sort(out.begin(), out.end(),
+              [](const Description& a, const Description& b) { return a.path < b.path; });
+    return out;
+}
+
+void ConsolePaths::check(std::string_view path, bool forWriting) {
+    Resolved r = resolve(path);
+    if (forWriting && !r.entry->set) throw ConsolePathError(StringUtil::shown(path) + " is read-only");
 }
 
 void ConsolePaths::remove(std::string_view path) {
@@ -127,7 +177,7 @@ Json ConsolePaths::get(std::string_view path) {
 
 void ConsolePaths::set(std::string_view path, const Json& value) {
     Resolved r = resolve(path);
-    if (!r.entry->set) throw ConsolePathError(std::string(path) + " is read-only");
+    if (!r.entry->set) throw ConsolePathError(StringUtil::shown(path) + " is read-only");
     Json whole;
     if (r.rest.empty()) {
         whole = value;

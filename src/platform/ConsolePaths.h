@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vh {
@@ -32,9 +33,30 @@ public:
     // itself); read-only. For values keyed by data, where a missing key is an answer too.
     using Lookup = std::function<Json(const std::vector<std::string>& rest)>;
 
-    // Registers or replaces a path. Without a setter the path is read-only.
+    // Registers or replaces a path, with a line of help (`vardenhall paths` lists them). Without a
+    // setter the path is read-only.
+    static void add(std::string path, std::string help, Getter get, Setter set = nullptr);
+    static void addLookup(std::string path, std::string help, Lookup lookup);
+    // The same without help, for paths of tests and tools.
     static void add(std::string path, Getter get, Setter set = nullptr);
     static void addLookup(std::string path, Lookup lookup);
+    // Keeps a renamed path's old name working: a path starting with `oldName` reads and writes the
+    // same path under `path`. Dumps show the new name only.
+    static void addAlias(std::string oldName, std::string path);
+    // (old name, new name) of every alias.
+    static std::vector<std::pair<std::string, std::string>> renamed();
+
+    struct Description {
+        std::string path;
+        std::string help;
+        bool writable = false;
+        std::string aliasOf; // an old name: the path it stands for
+    };
+    // Every registered path and alias, sorted.
+    static std::vector<Description> describe();
+    // Throws what get (or, forWriting, set) would throw for a path that names nothing registered, is
+    // malformed or is read-only; what lies below a registered prefix is known only when read.
+    static void check(std::string_view path, bool forWriting);
     static void remove(std::string_view path);
     // Registered paths, sorted.
     static std::vector<std::string> paths();

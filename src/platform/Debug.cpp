@@ -1,6 +1,7 @@
 #include "platform/Debug.h"
 
 #include "platform/Engine.h"
+#include "platform/StringUtil.h"
 
 #include <cstdio>
 
@@ -11,9 +12,11 @@ void Log::write(LogLevel level, std::string_view text) {
     constexpr size_t kMaxEntries = 100000;
     if (entries_.size() >= kMaxEntries) entries_.erase(entries_.begin(), entries_.begin() + kMaxEntries / 2);
     entries_.push_back({level, std::string(text)});
-    if (echo_) {
+    if (level >= echoFrom_) {
         const char* tag = level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "log";
-        std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(text.size()), text.data());
+        // A line may carry names from a script or a file: shown on one line, harmless to a terminal.
+        std::string shown = StringUtil::shown(text, 4000);
+        std::fprintf(stderr, "[%s] %s\n", tag, shown.c_str());
     }
 }
 

@@ -22,12 +22,15 @@ public:
     bool contains(std::string_view fragment) const;
     size_t count(std::string_view fragment) const;
     void clear() { entries_.clear(); }
-    // Echo new lines to standard error (the headless runner turns this on with --verbose).
-    void setEcho(bool echo) { echo_ = echo; }
+    // Echo new lines to standard error: all of them (the runner's --verbose) or none.
+    void setEcho(bool echo) { echoFrom_ = echo ? LogLevel::Info : kNoEcho; }
+    // Echo the lines of this level and above (the runner shows every error this way).
+    void setEchoFrom(LogLevel level) { echoFrom_ = level; }
 
 private:
+    static constexpr LogLevel kNoEcho = static_cast<LogLevel>(static_cast<int>(LogLevel::Error) + 1);
     std::vector<LogEntry> entries_;
-    bool echo_ = false;
+    LogLevel echoFrom_ = kNoEcho;
 };
 
 class Debug {

@@ -1,5 +1,7 @@
 #include "platform/FileSystem.h"
 
+#include "platform/DataPersistence.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -125,6 +127,7 @@ bool FileSystem::writeFileAtomic(const std::filesystem::path& path, std::string_
     ::close(dfd);
     errno = saved;
     if (!flushed) return fail(error, "replaced " + path.string() + " but cannot flush its folder");
+    persistDataFolder();
     return true;
 }
 

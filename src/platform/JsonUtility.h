@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,30 @@ bool parse(std::string_view text, Json& out, std::string* error = nullptr);
 template <class T> std::string toJson(const T& record) {
     Json j = record;
     return j.dump();
+}
+
+// A field of a record that refused its value, named with the fields that hold it
+// ("current_item.uid: expected an integer, got string").
+class FieldError : public std::invalid_argument {
+public:
+    FieldError(const std::string& path, const std::string& reason)
+        : std::invalid_argument(path + ": " + reason), path_(path), reason_(reason) {}
+    const std::string& path() const { return path_; }
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string path_, reason_;
+};
+
+// Reads one field of a record (VH_JSON_RECORD); what it refuses is thrown as a FieldError.
+template <class T> void readField(const Json& value, T& field, const char* name) {
+    try {
+        value.get_to(field);
+    } catch (const FieldError& e) {
+        throw FieldError(std::string(name) + "." + e.path(), e.reason());
+    } catch (const std::exception& e) {
+        throw FieldError(name, e.what());
+    }
 }
 
 template <class T> bool fromJson(std::string_view text, T& record, std::string* error = nullptr) {
@@ -60,7 +85,7 @@ template <class T> bool fromJson(std::string_view text, T& record, std::string* 
 // keys present (a null counts as absent), so the record's own values stay for the others.
 #define VH_JSON_TO_(v1) j[#v1] = t.v1;
 #define VH_JSON_FROM_(v1)                                                                                    \
-    if (auto it = j.find(#v1); it != j.end() && !it->is_null()) it->get_to(t.v1);
+    if (auto it = j.find(#v1); it != j.end() && !it->is_null()) ::vh::JsonUtility::readField(*it, t.v1, #v1);
 #define VH_JSON_RECORD(Type, ...)                                                                            \
     inline void to_json(::vh::Json& j, const Type& t) {                                                      \
         j = ::vh::Json::object();                                                                            \

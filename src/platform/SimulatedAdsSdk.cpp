@@ -214,7 +214,8 @@ void SimulatedAdsSdk::deliverPending() {
 
 void SimulatedAdsSdk::registerConsolePaths() {
     ConsolePaths::add(
-        "ads", [] { return Json(runningSimulatedSdk().config()); },
+        "ads", "the simulated advert network's settings: fill, ready, loadDelay, watchTime, ...",
+        [] { return Json(runningSimulatedSdk().config()); },
         [](const Json& value) {
             SimulatedAdsConfig& live = runningSimulatedSdk().config();
             if (!value.is_object()) throw std::invalid_argument("expected an object");
@@ -229,7 +230,8 @@ void SimulatedAdsSdk::registerConsolePaths() {
             if (next.paidMicros < 0) throw std::invalid_argument("paidMicros is zero or more");
             live = next;
         });
-    ConsolePaths::add("ads.stats", [] { return Json(runningSimulatedSdk().stats()); });
+    ConsolePaths::add("ads.stats", "what the advert network was asked: loads, shows, rewards, ...",
+                      [] { return Json(runningSimulatedSdk().stats()); });
 }
 
 } // namespace vh

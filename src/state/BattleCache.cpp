@@ -11,6 +11,7 @@
 #include "content/SaveCodec.h"
 #include "content/SaveFiles.h"
 #include "items/ItemTransformUtil.h"
+#include "platform/Application.h"
 #include "platform/Debug.h"
 #include "platform/StringUtil.h"
 #include "player/SkillUpdate.h"
@@ -198,10 +199,12 @@ bool BattleCache::save() {
     std::optional<std::string> bytes = SaveCodec::encode(record, &error);
     if (!bytes) {
         Debug::logError("the game state cannot be written as a save: " + error);
+        Application::saveFailed(error);
         return false;
     }
     if (!SaveFiles::write(slot, *bytes, &error)) {
         Debug::logError("could not save to \"" + slot + "\": " + error);
+        Application::saveFailed(error);
         return false;
     }
     return true;

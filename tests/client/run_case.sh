@@ -30,4 +30,5 @@ for a in "$@"; do
   a=${a//@PNG@/$png}
   args+=("${a//@REPORT@/$report}")
 done
-exec python3 "$here/check_screenshot.py" "${args[@]}"
+# CHECK names another checker beside this script (default check_screenshot.py).
+exec python3 "$here/${CHECK:-check_screenshot.py}" "${args[@]}"

@@ -81,6 +81,17 @@ TEST(ConsoleParse, RejectsMalformedLinesWithTheirNumbers) {
         {"expect level ==", 1, "missing"},
         {"expect level == three", 1, "not a JSON value"},
         {"echo ok\r\nframes 1\r\nset x 1 2\r\n", 3, "not a JSON value"},
+        // Names and paths are checked before anything runs, not when reached.
+        {"frames 1\nexpect nosuch == 1", 2, "unknown path nosuch"},
+        {"call Nobody.home", 1, "unknown handler Nobody.home"},
+        {"set frame 4", 1, "frame is read-only"},
+        // What a reader needs: the quotes a text lacks, a byte-order mark skipped, outside bytes
+        // shown harmless and cut.
+        {"expect scene == Welcome", 1,
+         "not a JSON value: Welcome (a text is written in double quotes: \"Welcome\")"},
+        {"\xEF\xBB\xBFjump 1", 1, "unknown command \"jump\""},
+        {"jump\x1b[2J", 1, "unknown command \"jump\\x1b[2J\""},
+        {"stick \xff 0", 1, "X must be a number, got \"\\xff\""},
     };
     for (const auto& c : cases) {
         std::vector<ConsoleCommand> commands;
@@ -91,7 +102,24 @@ TEST(ConsoleParse, RejectsMalformedLinesWithTheirNumbers) {
     }
 }
 
+TEST(ConsoleParse, CutsALongValueInItsMessage) {
+    std::vector<ConsoleCommand> commands;
+    std::string error;
+    EXPECT_FALSE(Console::parse("expect scene == " + std::string(10'000'000, 'x'), commands, error));
+    EXPECT_LT(error.size(), 300u);
+    EXPECT_NE(error.find("... (10000000 bytes)"), std::string::npos) << error;
+}
+
 TEST(ConsoleParse, ReadsArgumentsCommentsAndQuotedNames) {
+    ConsolePaths::add(
+        "mission", [] { return Json::array(); }, [](const Json&) {});
+    ConsolePaths::add(
+        "title", [] { return Json(""); }, [](const Json&) {});
+    ConsolePaths::add("player", [] { return Json::object(); });
+    Handlers::add(
+        "DataSaveController.chooseFile", [](Component*, const HandlerArg&) {}, true);
+    Handlers::add(
+        "Store.buy", [](Component*, const HandlerArg&) {}, true);
     const char* script = "  # a comment line\n"
                          "tap \"Magic fire pro red\"   # quoted name\n"
                          "tap New Game\n"
@@ -125,6 +153,8 @@ TEST(ConsoleParse, ReadsArgumentsCommentsAndQuotedNames) {
     EXPECT_FLOAT_EQ(c[8].y, 0.5f);
     EXPECT_DOUBLE_EQ(c[9].seconds, 0.25);
     EXPECT_EQ(c[10].count, 4294967295);
+    for (const char* p : {"mission", "title", "player"})
+        ConsolePaths::remove(p);
 }
 
 struct Comparison {
@@ -249,13 +279,16 @@ TEST_F(ConsoleTest, ScriptErrorsStopTheRunWithTheLineNumber) {
         {"call ConsoleProbe.count\nfly away\ncall ConsoleProbe.count\n", ConsoleStatus::ScriptError,
          "line 2: unknown command \"fly\"", 0},
         {"call ConsoleProbe.count\nexpect nosuch == 1\ncall ConsoleProbe.count\n", ConsoleStatus::ScriptError,
-         "line 2: unknown path nosuch", 1},
+         "line 2: unknown path nosuch", 0},
         {"call ConsoleProbe.count\ncall Nobody.home\ncall ConsoleProbe.count\n", ConsoleStatus::ScriptError,
-         "line 2: unknown handler Nobody.home", 1},
+         "line 2: unknown handler Nobody.home", 0},
         {"call ConsoleProbe.count\nset hero.level 4\ncall ConsoleProbe.count\n", ConsoleStatus::ScriptError,
-         "line 2: hero.level is read-only", 1},
+         "line 2: hero.level is read-only", 0},
         {"call ConsoleProbe.count\nset frame 4\ncall ConsoleProbe.count\n", ConsoleStatus::ScriptError,
-         "line 2: frame is read-only", 1},
+         "line 2: frame is read-only", 0},
+        // Only what the run reaches shows whether a field lies below a prefix.
+        {"call ConsoleProbe.count\nexpect hero.nosuch == 1\ncall ConsoleProbe.count\n",
+         ConsoleStatus::ScriptError, "line 2: unknown path hero.nosuch (no \"nosuch\" there)", 1},
         {"call ConsoleProbe.count\nexpect hero.name < 3\ncall ConsoleProbe.count\n",
          ConsoleStatus::ScriptError, "line 2: < compares numbers only", 1},
         {"call ConsoleProbe.count\ntap Nobody\ncall ConsoleProbe.count\n", ConsoleStatus::Failed,

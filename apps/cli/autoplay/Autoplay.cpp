@@ -38,6 +38,8 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     config.dataDir = options.dataDir;
     config.assetsDir = options.assetsDir;
     Engine engine(config);
+    // Errors reach standard error as they happen; the summary counts them too.
+    engine.log().setEchoFrom(LogLevel::Error);
     resetGameState();
 
     AutoplayBot bot(engine, options.hero, options.untilChapter);

@@ -21,7 +21,6 @@ namespace vh::autoplay {
 
 namespace {
 constexpr double kSaveEvery = 180;      // game seconds between saves out of a fight
-constexpr int32_t kValleyDiamonds = 30; // stocked for revives before the dragon lords
 } // namespace
 
 AutoplayBot::AutoplayBot(Engine& engine, int hero, int untilChapter)
@@ -49,7 +48,7 @@ std::string AutoplayBot::progressLine(double now) const {
 void AutoplayBot::decide(double now, double dt) {
     ctx_.now = now;
     frontEnd_.look(chapterOf(SceneManager::activeSceneName()));
-    tracker_.track(dt, frontEnd_.gameStarted());
+    tracker_.track(dt, frontEnd_.gameStarted(), ctx_.adverts);
     if (finished() || now < ctx_.waitUntil) return;
     const std::string scene = SceneManager::activeSceneName();
     if (scene != menuScene_) {
@@ -158,7 +157,7 @@ void AutoplayBot::dead(PlayerActionController& pac) {
     if (!panel || !panel->activeInHierarchy()) return;
     ctx_.doing = "reviving";
     if (BattleCache::diamond >= 1 && ctx_.tapHandler("BuyBackButton", "BuyBackAction.buyback")) {
-    } else if (ctx_.tapHandler("AdBackButton", "BuyBackAction.adBack")) {
+    } else if (ctx_.watchAdvert("AdBackButton", "BuyBackAction.adBack")) {
     } else {
         ctx_.tapHandler("RetryButton", "BuyBackAction.tryAg");
     }
@@ -175,19 +174,25 @@ bool AutoplayBot::housekeeping() {
         ctx_.waitUntil = now + 0.3;
         return true;
     }
-    // Before the dragon lords the Stalker stocks diamonds from the get-diamond advertisement: a diamond
+    // On the way to a boss the hero stocks diamonds from the get-diamond advertisement: a diamond
     // revive is at once, where an advertised one runs the scene's revive countdown down by the length
-    // of the advertisement, and a run-out countdown restarts the scene and the whole dragon pack.
-    if (ctx_.hero == 3 && BattleCache::scenceId == 4 && !hasMission("3-1") && BattleCache::diamond < kValleyDiamonds &&
-        ctx_.tapHandler("GetDiamondButton", "RewardedAdsButton.ShowRewardedVideo")) {
+    // of the advertisement, and a run-out countdown restarts the scene and the boss with it.
+    if (explorer_.headingToBoss() && BattleCache::diamond < ctx_.diamondReserve() &&
+        ctx_.watchAdvert("GetDiamondButton", "RewardedAdsButton.ShowRewardedVideo")) {
         ctx_.release();
         ctx_.doing = "watching an advertisement for diamonds";
-        ctx_.waitUntil = now + 2.5;
+        ctx_.waitUntil = now + 2.6;
         return true;
     }
     const bool crowded = BattleCache::package_list.size() >= static_cast<size_t>(BotMenus::kDismantleFrom);
-    if ((ItemValue::betterPackageItem() >= 0 || (crowded && ItemValue::surplusPackageItem() >= 0)) &&
+    // An upgrade that could not be made is not tried again until stones, diamonds or the plan change.
+    const int64_t purse = BattleCache::stone * 1000003LL + BattleCache::diamond * 101LL + ctx_.investment;
+    const bool upgrade = menus_.upgradeWanted() && (purse != purseAtPackage_ || now - lastPackageLook_ > 120);
+    if ((ItemValue::betterPackageItem(ctx_.hero) >= 0 || (crowded && ItemValue::surplusPackageItem(ctx_.hero) >= 0) ||
+         upgrade) &&
         ctx_.tapHandler("PackageButton", "PlayerActionController.packClick")) {
+        purseAtPackage_ = purse;
+        lastPackageLook_ = now;
         ctx_.release();
         ctx_.doing = "opening the package";
         ctx_.waitUntil = now + 0.3;
@@ -195,9 +200,10 @@ bool AutoplayBot::housekeeping() {
     }
     // The store: once in every chapter visit, and again whenever stones pile up.
     const bool richer = BattleCache::stone >= StoreAction::kStonePrice * 2 && now - lastStoreLook_ > 300;
-    if ((storeVisitChapter_ != tracker_.chapter() || richer) &&
+    if ((storeVisitChapter_ != tracker_.chapter() || richer || investmentAtStore_ != ctx_.investment) &&
         ctx_.tapHandler("StoreButton", "PlayerActionController.storeClick")) {
         storeVisitChapter_ = tracker_.chapter();
+        investmentAtStore_ = ctx_.investment;
         lastStoreLook_ = now;
         ctx_.release();
         ctx_.doing = "opening the store";

@@ -77,6 +77,9 @@ private:
     size_t missionsAtSave_ = 0;
     int storeVisitChapter_ = -1;
     double lastStoreLook_ = -1;
+    int investmentAtStore_ = 0;
+    int64_t purseAtPackage_ = -1;
+    double lastPackageLook_ = -1;
 };
 
 } // namespace vh::autoplay

@@ -49,14 +49,21 @@ Json Summary::toJson() const {
                                    {"deaths", c.deaths},
                                    {"items", c.items},
                                    {"stones", c.stones},
-                                   {"diamonds", c.diamonds}});
+                                   {"diamonds", c.diamonds},
+                                   {"adverts", c.adverts}});
     Json out{{"hero", hero},       {"seed", seed},     {"goal", goal},
              {"reached", reached}, {"gameSeconds", tenths(gameSeconds)},
              {"level", level},     {"kills", kills},   {"deaths", deaths},
-             {"resumed", resumed}, {"slot", slot},     {"errors", errors}};
+             {"adverts", adverts}, {"resumed", resumed}, {"slot", slot},
+             {"errors", errors}};
     if (!firstError.empty()) out["firstError"] = firstError;
     if (!stuck.empty()) out["stuck"] = stuck;
     out["chapters"] = chapterList;
+    out["series"] = Json{{"every", Series::every},
+                         {"level", series.level},
+                         {"stones", series.stones},
+                         {"diamonds", series.diamonds},
+                         {"chapter", series.chapter}};
     out["hash"] = hash;
     return out;
 }
@@ -70,19 +77,20 @@ std::string Summary::toText(double wallSeconds) const {
     if (!reached) out += fmt::format("  stuck: {}\n", stuck);
     out += fmt::format("  played in {:.1f} s of real time", wallSeconds);
     if (wallSeconds > 0) out += fmt::format(", {:.0f} times as fast", gameSeconds / wallSeconds);
-    out += fmt::format("\n  in all: {} kills, {} deaths; level {} at the end\n", kills, deaths, level);
+    out += fmt::format("\n  in all: {} kills, {} deaths, {} advertisements watched; level {} at the end\n", kills,
+                       deaths, adverts, level);
     if (resumed) out += fmt::format("  saved in {}, quit to the title and resumed once\n", slot);
     if (errors > 0) out += fmt::format("  {} errors in the log, the first: {}\n", errors, firstError);
     if (!chapters.empty()) {
-        out += fmt::format("\n  {:<14} {:>9} {:>8} {:>6} {:>7} {:>6} | {:>7} {:>9}\n", "chapter", "time", "arrived",
-                           "kills", "deaths", "items", "stones", "diamonds");
+        out += fmt::format("\n  {:<14} {:>9} {:>8} {:>6} {:>7} {:>6} {:>5} | {:>7} {:>9}\n", "chapter", "time",
+                           "arrived", "kills", "deaths", "items", "ads", "stones", "diamonds");
         for (const auto& [number, c] : chapters)
-            out += fmt::format("  {:<14} {:>9} {:>8} {:>6} {:>7} {:>6} | {:>7} {:>9}\n", chapterName(number),
+            out += fmt::format("  {:<14} {:>9} {:>8} {:>6} {:>7} {:>6} {:>5} | {:>7} {:>9}\n", chapterName(number),
                                clockText(c.seconds), fmt::format("level {}", c.levelOnArrival), c.kills, c.deaths,
-                               c.items, c.stones, c.diamonds);
+                               c.items, c.adverts, c.stones, c.diamonds);
         out += "  Left of the bar, per chapter (its visits together): game time, level on the first arrival,\n"
-               "  kills, deaths, items that came into the package. Right of it, balances: the stones and\n"
-               "  diamonds held when the chapter was last left.\n";
+               "  kills, deaths, items that came into the package, advertisements watched. Right of it,\n"
+               "  balances: the stones and diamonds held when the chapter was last left.\n";
     }
     out += fmt::format("  state hash {}\n", hash);
     return out;

@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Handlers.h"
 #include "platform/Input.h"
+#include "state/BattleCache.h"
 
 #include <cmath>
 
@@ -25,6 +26,19 @@ bool BotContext::tapIfActive(const std::string& name) {
 bool BotContext::tapHandler(const std::string& button, const char* handler) {
     if (!Handlers::has(handler)) return false;
     return tapIfActive(button);
+}
+
+int32_t BotContext::diamondReserve() const {
+    // Night Town's bosses are met with what the hero has; from the Misty Woods on a stock of diamonds
+    // keeps a lost fight going, as a revive for a diamond is at once and leaves the countdown be.
+    const int32_t base = BattleCache::scenceId >= 2 || hasMission("3") ? 10 : 0;
+    return base + 5 * investment;
+}
+
+bool BotContext::watchAdvert(const std::string& button, const char* handler) {
+    if (!tapHandler(button, handler)) return false;
+    adverts += 1;
+    return true;
 }
 
 void BotContext::hold(Vector2 v) {

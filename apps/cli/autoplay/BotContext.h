@@ -4,6 +4,7 @@
 // joystick, queued on the engine's input). Nothing here writes game state.
 #include "platform/Math.h"
 
+#include <cstdint>
 #include <string>
 
 namespace vh {
@@ -23,6 +24,16 @@ struct BotContext {
     std::string doing;    // what the bot does now, in words (progress, trace and stuck reports)
     std::string failure;  // why the bot gave up, or empty
 
+    // How much the bot has chosen to put into its hero after bosses beat it: each step buys better
+    // items and raises the upgrade levels it aims at (ItemValue::targetLevel) and the diamonds it
+    // keeps for revives, paid with advertisements where stones and diamonds run short.
+    int investment = 0;
+    static constexpr int kMostInvestment = 5;
+    // Advertisements watched, of every kind.
+    int adverts = 0;
+    // Diamonds kept for revives at the current stage of the game.
+    int32_t diamondReserve() const;
+
     // The first reason given is kept.
     void fail(std::string why);
 
@@ -32,6 +43,9 @@ struct BotContext {
     // Taps a shown button only if its handler is in this build, so the bot never presses a button
     // that can only log an error.
     bool tapHandler(const std::string& button, const char* handler);
+
+    // Taps an advertisement button (as tapHandler) and counts it.
+    bool watchAdvert(const std::string& button, const char* handler);
 
     // Puts the left stick at `v` now, whatever it held.
     void hold(Vector2 v);

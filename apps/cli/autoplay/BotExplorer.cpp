@@ -1,9 +1,11 @@
 #include "BotExplorer.h"
 
 #include "BotView.h"
+#include "ExpPlan.h"
 #include "Steering.h"
 #include "content/Constant.h"
 #include "content/SceneTransportTrigger.h"
+#include "platform/BoxCollider.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "state/BattleCache.h"
@@ -89,38 +91,50 @@ void BotExplorer::begin(const Step& step) {
 
 bool BotExplorer::gatherExperience(Vector3 hero, const Step& step) {
     const double now = ctx_.now;
-    // Not the Stalker before the dragon lords: their health grows with her level, and her thrown
-    // swords wear them down across her revivals.
-    const bool farmingHelps = !(ctx_.hero == 3 && BattleCache::scenceId == 4);
+    // A hero beaten twice at a boss puts more into its items (ItemValue::targetLevel), and gathers
+    // experience first while that still helps: up to level 10, and no further than the room the
+    // bosses ahead leave (their health grows with the hero's level above 10).
+    const bool wanted = BattleCache::level < 10;
     const int deaths = deathsAtObjective();
-    if (farmingHelps && startsWith(step.goal, "AreaTriggerBoss_") && deaths >= 2 && farmUntil_ < 0) {
-        farmUntil_ = now + 120.0 * std::min(deaths, 5);
+    if (startsWith(step.goal, "AreaTriggerBoss_") && deaths >= 2) {
         deathsBefore_ = summary_.deaths;
-        float best = std::numeric_limits<float>::max();
-        farmArea_.clear();
-        for (int n = 1; n <= 30; ++n) {
-            GameObject* area = GameObject::find("AreaTrigger_" + std::to_string(n));
-            if (!area) continue;
-            float d = flatDistance(hero, area->transform().position());
-            if (d < best) best = d, farmArea_ = area->name();
+        if (ctx_.investment < BotContext::kMostInvestment) ctx_.investment += 1;
+        if (wanted && farmUntil_ < 0) {
+            farmUntil_ = now + 240.0;
+            float best = std::numeric_limits<float>::max();
+            farmArea_.clear();
+            for (int n = 1; n <= 30; ++n) {
+                GameObject* area = GameObject::find("AreaTrigger_" + std::to_string(n));
+                if (!area || !ExpPlan::areaFits(area->name())) continue;
+                float d = flatDistance(hero, area->transform().position());
+                if (d < best) best = d, farmArea_ = area->name();
+            }
         }
     }
-    if (farmUntil_ >= 0 && now < farmUntil_ && !farmArea_.empty()) {
+    const bool stillFits = !farmArea_.empty() && wanted && ExpPlan::areaFits(farmArea_);
+    if (farmUntil_ >= 0 && now < farmUntil_ && stillFits) {
         if (GameObject* area = GameObject::find(farmArea_)) {
             ctx_.doing = "gathering experience in " + farmArea_ + " before trying to " + step.what + " again";
             Vector3 c = area->transform().position();
             if (now - circleStepAt_ > 2.5) circleStep_ += 1, circleStepAt_ = now;
-            ctx_.walkTo(hero, circlePoint(c, 4, circleStep_), 0.5f);
+            ctx_.walkTo(hero, around(hero, circlePoint(c, 4, circleStep_)), 0.5f);
             return true;
         }
     }
-    if (farmUntil_ >= 0 && now >= farmUntil_) farmUntil_ = -1;
+    if (farmUntil_ >= 0 && (now >= farmUntil_ || !stillFits)) farmUntil_ = -1, farmArea_.clear();
     return false;
 }
 
 void BotExplorer::objective(Vector3 hero) {
     const Step step = storyStep();
     begin(step);
+    Bounds box;
+    if (inAvoidedArea(hero, box)) {
+        // Out before its pack (or the next one) gives more experience than there is room for.
+        ctx_.doing = "leaving an area whose enemies would give too much experience";
+        ctx_.walkTo(hero, wayOut(hero, box, hero, 1.5f), 0.3f);
+        return;
+    }
     if (gatherExperience(hero, step)) return;
 
     GameObject* target = GameObject::find(step.goal);
@@ -138,7 +152,7 @@ void BotExplorer::objective(Vector3 hero) {
 
 void BotExplorer::takePortal(Vector3 hero, GameObject& portal) {
     const Vector3 at = portal.transform().position();
-    const Vector3 via = aroundWonAreas(hero, at);
+    const Vector3 via = around(hero, at);
     if (flatDistance(via, at) > 0.01f) {
         ctx_.walkTo(hero, via, 0.5f);
         portalSince_ = -1;
@@ -159,7 +173,8 @@ void BotExplorer::wakeBossArea(Vector3 hero, const std::string& goal, Vector3 at
     const double now = ctx_.now;
     const float d = flatDistance(hero, at);
     if (d > 5) {
-        ctx_.walkTo(hero, at, 4);
+        const Vector3 via = around(hero, at);
+        ctx_.walkTo(hero, via, flatDistance(via, at) > 0.01f ? 0.5f : 4.0f);
         return;
     }
     if (now - circleStepAt_ > 2.5) circleStep_ += 1, circleStepAt_ = now;
@@ -186,32 +201,34 @@ void BotExplorer::wakeBossArea(Vector3 hero, const std::string& goal, Vector3 at
                                 goal, waited, reentries_);
 }
 
-Vector3 BotExplorer::aroundWonAreas(Vector3 hero, Vector3 target) const {
-    constexpr float kClear = 3; // how far outside the area's edge the hero passes
-    for (const Bounds& b : wonBossAreas(ctx_.engine)) {
-        const float ex = b.extents.x + kClear, ez = b.extents.z + kClear;
-        auto inside = [&](float x, float z) {
-            return std::fabs(x - b.center.x) < ex - 0.5f && std::fabs(z - b.center.z) < ez - 0.5f;
-        };
-        // Does the straight way cross the area?
-        bool crosses = false;
-        for (int i = 0; i <= 64 && !crosses; ++i) {
-            const float t = static_cast<float>(i) / 64;
-            crosses = inside(hero.x + (target.x - hero.x) * t, hero.z + (target.z - hero.z) * t);
+bool BotExplorer::avoided(const std::string& area) const {
+    return area != objectiveName_ && area != farmArea_ && !ExpPlan::areaFits(area);
+}
+
+bool BotExplorer::inAvoidedArea(Vector3 hero, Bounds& box) const {
+    for (GameObject* go : ctx_.engine.liveObjects()) {
+        if (!go->activeInHierarchy() || !startsWith(go->name(), "AreaTrigger_")) continue;
+        const BoxCollider* c = go->getComponent<BoxCollider>();
+        if (!c || !c->enabled()) continue;
+        const Bounds b = c->bounds();
+        if (std::fabs(hero.x - b.center.x) < b.extents.x && std::fabs(hero.z - b.center.z) < b.extents.z &&
+            avoided(go->name())) {
+            box = b;
+            return true;
         }
-        if (!crosses) continue;
-        // Pass along the side nearer the hero (the target's side when she stands in the middle), from
-        // the near corner to the far one.
-        float side = hero.x - b.center.x;
-        if (std::fabs(side) < 0.5f) side = target.x - b.center.x;
-        const float sx = b.center.x + (side < 0 ? -ex : ex);
-        const float farZ = b.center.z + (target.z > b.center.z ? ez : -ez);
-        const float nearZ = b.center.z + (target.z > b.center.z ? -ez : ez);
-        if (std::fabs(hero.x - sx) > 0.8f)
-            return {sx, hero.y, std::clamp(hero.z, std::min(nearZ, farZ), std::max(nearZ, farZ))};
-        return {sx, hero.y, farZ};
     }
-    return target;
+    return false;
+}
+
+Vector3 BotExplorer::around(Vector3 hero, Vector3 target) const {
+    constexpr float kClear = 3; // how far outside an area's edge the hero passes
+    std::vector<Bounds> boxes = wonBossAreas(ctx_.engine);
+    for (GameObject* go : ctx_.engine.liveObjects()) {
+        if (!go->activeInHierarchy() || !startsWith(go->name(), "AreaTrigger_") || !avoided(go->name())) continue;
+        const BoxCollider* c = go->getComponent<BoxCollider>();
+        if (c && c->enabled()) boxes.push_back(c->bounds());
+    }
+    return detour(hero, target, boxes, kClear);
 }
 
 } // namespace vh::autoplay

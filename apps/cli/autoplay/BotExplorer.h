@@ -4,6 +4,8 @@
 // beaten the hero twice, and picking up drops.
 #include "AutoplaySummary.h"
 #include "BotContext.h"
+#include "BotView.h"
+#include "platform/Bounds.h"
 #include "platform/Ref.h"
 
 #include <string>
@@ -24,6 +26,8 @@ public:
     // The story's next step in this chapter.
     void objective(Vector3 hero);
 
+    // The story's next step is a boss fight.
+    bool headingToBoss() const { return startsWith(objectiveName_, "AreaTriggerBoss_"); }
     // What stands in the way of the current step, in words, or empty.
     const std::string& obstacle() const { return obstacle_; }
 
@@ -41,9 +45,13 @@ private:
     void takePortal(Vector3 hero, GameObject& portal);
     // Walks in and circles the area's middle until its fighters come out.
     void wakeBossArea(Vector3 hero, const std::string& goal, Vector3 at);
-    // Where to walk next on the way to `target` so as to pass round any won boss area (a refreshed
-    // area brings its boss back, and there is nothing more to win there).
-    Vector3 aroundWonAreas(Vector3 hero, Vector3 target) const;
+    // Where to walk next on the way to `target`, round the areas to keep out of: won boss areas (a
+    // refreshed area brings its boss back, and there is nothing more to win there) and ordinary areas
+    // whose pack would give more experience than there is room for (see ExpPlan).
+    Vector3 around(Vector3 hero, Vector3 target) const;
+    // The box of an ordinary area to keep out of that the hero stands in, if any.
+    bool inAvoidedArea(Vector3 hero, Bounds& box) const;
+    bool avoided(const std::string& area) const;
     int deathsAtObjective() const { return summary_.deaths - deathsBefore_; }
 
     BotContext& ctx_;

@@ -1,6 +1,7 @@
 #include "BotFighter.h"
 
 #include "BotView.h"
+#include "ExpPlan.h"
 #include "content/PlayerSelectController.h"
 #include "enemies/RedDragonAI.h"
 #include "platform/Animator.h"
@@ -41,6 +42,9 @@ bool BotFighter::fight(PlayerActionController& pac, Vector3 hero) {
         const Vector3 p = a->transform().position();
         // A boss that stands again in an area already won is left alone: there is nothing to win.
         if (inAreas(won, p, 2)) return;
+        // So is a pack that would give more experience than the bosses ahead leave room for: the hero
+        // walks out of its area instead (see BotExplorer).
+        if (const GameObject* area = ordinaryAreaOf(*a); area && !ExpPlan::areaFits(area->name())) return;
         float d = flatDistance(hero, p);
         // The Stalker wears down one dragon lord at a time: a lord already beaten once (each is beaten
         // for good) is passed over, and of the others the most worn one is the target, so that a fight

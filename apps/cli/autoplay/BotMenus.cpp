@@ -3,6 +3,7 @@
 #include "BotView.h"
 #include "ItemValue.h"
 #include "content/EnemyTextModuleCache.h"
+#include "items/ItemTransformUtil.h"
 #include "items/StoreAction.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -17,11 +18,32 @@ namespace vh::autoplay {
 namespace {
 
 constexpr int kMenuStepLimit = 400;  // decisions in one menu screen before the bot backs out
-constexpr int32_t kKeepDiamonds = 3; // kept for revives
+constexpr double kAdvertSeconds = 2.6; // an advertisement's watch time, and a little
+// Upgrades go to the weapon first, then armour, helmet, shield and amulet.
+constexpr int kUpgradeOrder[] = {1, 3, 0, 2, 4};
+const char* const kRemoveButton[5] = {"RmHelmet", "RmWeapon", "RmSheild", "RmArmor", "RmAmulet"};
 
 // Skills are raised lowest level first; among equals, the one listed first. Sprint's first gift adds
 // maximum health, which keeps a lone hero standing longest.
 constexpr int kSkillOrder[] = {2, 3, 1, 4};
+
+const LoadItemVO* wornIn(int slot) {
+    const LoadItemVO* found = nullptr;
+    BattleCache::current_item.forEach([&](int32_t, const LoadItemVO& it) {
+        if (it.position == slot) found = &it;
+    });
+    return found;
+}
+
+// The health an item adds while worn: taking it off takes as much off the hero's health.
+int32_t healthFrom(const LoadItemVO& item) {
+    std::optional<ItemVO> record = EnemyTextModuleCache::getCommonTextById(item.itemId);
+    if (!record) return 0;
+    int32_t sum = 0;
+    for (const std::string& g : record->gain)
+        if (g.rfind("HP:", 0) == 0) sum += ItemTransformUtil::getItemPropertitesByLv(g.substr(3), item.itemlv) / 3;
+    return sum;
+}
 
 } // namespace
 
@@ -31,6 +53,9 @@ void BotMenus::sceneChanged() {
     pendingItem_ = -1;
     pageTries_ = 0;
     storeRefused_.clear();
+    upgradeSlot_ = -1;
+    selectedUid_ = -1;
+    advertEndsAt_ = -1;
 }
 
 GameObject* BotMenus::packageCell(int32_t uid) const {
@@ -42,14 +67,112 @@ GameObject* BotMenus::packageCell(int32_t uid) const {
     return nullptr;
 }
 
+bool BotMenus::selectCell(int32_t uid) {
+    if (GameObject* cell = packageCell(uid)) {
+        pageTries_ = 0;
+        selectedUid_ = uid;
+        ctx_.tap(cell->name());
+        return true;
+    }
+    // Not on this page: turn the pages, and give up on it after a full round.
+    if (++pageTries_ > 3) return false;
+    ctx_.tapIfActive("Page" + std::to_string(pageTries_));
+    return true;
+}
+
+BotMenus::Pay BotMenus::upgradePayment(int slot, int32_t itemlv) const {
+    if (itemlv >= ItemValue::kTopLevel) return Pay::None;
+    if (itemlv < ItemValue::kSafeStoneLevel && BattleCache::stone >= 1) return Pay::Stone;
+    if (itemlv >= ItemValue::targetLevel(slot, ctx_.investment)) return Pay::None;
+    if (BattleCache::diamond > ctx_.diamondReserve()) return Pay::Diamond;
+    return Pay::Advert;
+}
+
+bool BotMenus::upgradeWanted() const {
+    for (int slot : kUpgradeOrder)
+        if (const LoadItemVO* it = wornIn(slot); it && upgradePayment(slot, it->itemlv) != Pay::None) return true;
+    return false;
+}
+
+bool BotMenus::upgrade() {
+    if (upgradeSlot_ < 0) {
+        for (int slot : kUpgradeOrder) {
+            const LoadItemVO* it = wornIn(slot);
+            if (!it || upgradePayment(slot, it->itemlv) == Pay::None) continue;
+            // Taking off a health item takes its health off the hero: not while that would be all.
+            if (BattleCache::player.valueHP - healthFrom(*it) < BattleCache::player.limitHP / 4) continue;
+            upgradeSlot_ = slot;
+            upgradeItemId_ = it->itemId;
+            break;
+        }
+        if (upgradeSlot_ < 0) return false;
+    }
+    const int slot = upgradeSlot_;
+    auto done = [&] {
+        upgradeSlot_ = -1;
+        selectedUid_ = -1;
+    };
+    // Upgrades work on items in the package: the worn one comes off first.
+    if (const LoadItemVO* it = wornIn(slot); it && it->itemId == upgradeItemId_) {
+        if (active("ItemInfo")) {
+            ctx_.tapIfActive("ItemInfoClose");
+            return true;
+        }
+        ctx_.doing = "taking off an item to upgrade it";
+        if (!ctx_.tapIfActive(kRemoveButton[slot])) done();
+        return true;
+    }
+    // The item, now in the package: the one of its kind at the highest level.
+    int32_t uid = -1, level = -1;
+    BattleCache::package_list.forEach([&](int32_t id, const LoadItemVO& it) {
+        if (it.itemId == upgradeItemId_ && it.position == slot && it.itemlv > level) uid = id, level = it.itemlv;
+    });
+    if (uid < 0) {
+        done();
+        return false;
+    }
+    if (!active("ItemInfo") || selectedUid_ != uid) {
+        if (active("ItemInfo")) {
+            ctx_.tapIfActive("ItemInfoClose");
+            return true;
+        }
+        if (!selectCell(uid)) done();
+        return true;
+    }
+    ctx_.doing = "upgrading an item";
+    switch (upgradePayment(slot, level)) {
+    case Pay::Stone:
+        if (ctx_.tapIfActive("StoneUpdate")) return true;
+        break;
+    case Pay::Diamond:
+        if (ctx_.tapIfActive("DiamondUpdate")) return true;
+        break;
+    case Pay::Advert:
+        if (ctx_.watchAdvert("AdUpdate", "PackageAction.itemPackInfoAdActive")) {
+            ctx_.doing = "watching an advertisement to upgrade an item";
+            advertEndsAt_ = ctx_.now + kAdvertSeconds;
+            return true;
+        }
+        break;
+    case Pay::None: break;
+    }
+    // High enough, or nothing left to pay with: on again.
+    ctx_.tapIfActive("ItemEquip");
+    done();
+    return true;
+}
+
 void BotMenus::package() {
     ctx_.doing = "in the package";
+    // An advertisement for an upgrade plays; its reward shows the result notice.
+    if (ctx_.now < advertEndsAt_ && !active("UpdateNotice")) return;
     if (++menuSteps_ > kMenuStepLimit) {
         ctx_.tapIfActive("Back");
         return;
     }
     if (active("UpdateNotice")) {
         ctx_.tapIfActive("UpdateConfirm");
+        advertEndsAt_ = -1;
         return;
     }
     if (active("DismantleConfirm")) {
@@ -57,6 +180,7 @@ void BotMenus::package() {
         pendingItem_ = -1;
         return;
     }
+    if (upgradeSlot_ >= 0 && upgrade()) return;
     if (active("ItemInfo")) {
         if (pendingItem_ >= 0 && BattleCache::package_list.contains(pendingItem_)) {
             if (pendingDismantle_)
@@ -70,28 +194,19 @@ void BotMenus::package() {
         }
         return;
     }
-    int32_t uid = ItemValue::betterPackageItem();
+    int32_t uid = ItemValue::betterPackageItem(ctx_.hero);
     pendingDismantle_ = false;
+    if (uid < 0 && upgrade()) return;
     if (uid < 0 && BattleCache::package_list.size() >= static_cast<size_t>(kDismantleFrom)) {
-        uid = ItemValue::surplusPackageItem();
+        uid = ItemValue::surplusPackageItem(ctx_.hero);
         pendingDismantle_ = true;
     }
     if (uid < 0) {
         ctx_.tapIfActive("Back");
         return;
     }
-    if (GameObject* cell = packageCell(uid)) {
-        pendingItem_ = uid;
-        pageTries_ = 0;
-        ctx_.tap(cell->name());
-        return;
-    }
-    // Not on this page: turn the pages, and give up on it after a full round.
-    if (++pageTries_ > 3) {
-        ctx_.tapIfActive("Back");
-        return;
-    }
-    ctx_.tapIfActive("Page" + std::to_string(pageTries_));
+    pendingItem_ = uid;
+    if (!selectCell(uid)) ctx_.tapIfActive("Back");
 }
 
 void BotMenus::skills() {
@@ -139,43 +254,49 @@ void BotMenus::skills() {
     pendingItem_ = pick;
 }
 
+std::string BotMenus::purchase(bool& diamonds, int32_t& shortBy) const {
+    std::string best;
+    double gain = 0;
+    shortBy = 0;
+    for (GameObject* go : ctx_.engine.liveObjects()) {
+        if (!go->activeInHierarchy() || !startsWith(go->name(), "Item_")) continue;
+        const int32_t id = std::atoi(go->name().c_str() + 5);
+        if (storeRefused_.count(id)) continue;
+        std::optional<ItemVO> rec = EnemyTextModuleCache::getCommonTextById(id);
+        if (!rec || rec->position.empty()) continue;
+        // Worth it only over both what is worn and what waits in the package.
+        const double have = ItemValue::bestOwned(ctx_.hero, rec->position[0]);
+        const double g = ItemValue::value(ctx_.hero, id, 1) - have;
+        if (g <= 0) continue;
+        const bool stoneGrade = rec->level <= 4;
+        const int32_t price = stoneGrade ? StoreAction::kDiamondPrice : StoreAction::kTopGradeDiamondPrice;
+        // Diamonds go on items that are clearly better, or on anything better once the bot invests.
+        const bool worthDiamonds = ctx_.investment > 0 || g > 0.3 * std::max(have, 1.0);
+        bool withDiamonds;
+        int32_t missing = 0;
+        if (stoneGrade && BattleCache::stone >= StoreAction::kStonePrice)
+            withDiamonds = false;
+        else if (worthDiamonds && BattleCache::diamond >= price + ctx_.diamondReserve())
+            withDiamonds = true;
+        else if (worthDiamonds && ctx_.investment > 0)
+            withDiamonds = true, missing = price + ctx_.diamondReserve() - BattleCache::diamond;
+        else
+            continue;
+        if (g > gain) gain = g, best = go->name(), diamonds = withDiamonds, shortBy = missing;
+    }
+    return best;
+}
+
 void BotMenus::store() {
     ctx_.doing = "in the store";
+    if (ctx_.now < advertEndsAt_) return;
     if (++menuSteps_ > kMenuStepLimit) {
         ctx_.tapIfActive("Exit");
         return;
     }
-    // The catalogue item that most improves a slot and that the bot can pay for.
-    auto choose = [&](bool& withDiamonds) {
-        std::string best;
-        double gain = 0;
-        for (GameObject* go : ctx_.engine.liveObjects()) {
-            if (!go->activeInHierarchy() || !startsWith(go->name(), "Item_")) continue;
-            int32_t id = std::atoi(go->name().c_str() + 5);
-            if (storeRefused_.count(id)) continue;
-            std::optional<ItemVO> rec = EnemyTextModuleCache::getCommonTextById(id);
-            if (!rec || rec->position.empty()) continue;
-            const bool stoneGrade = rec->level <= 4;
-            bool diamonds;
-            if (stoneGrade && BattleCache::stone >= StoreAction::kStonePrice)
-                diamonds = false;
-            else if (BattleCache::diamond >= (stoneGrade ? StoreAction::kDiamondPrice : StoreAction::kTopGradeDiamondPrice) + kKeepDiamonds)
-                diamonds = true;
-            else
-                continue;
-            // Worth it only over both what is worn and what waits in the package.
-            int slot = rec->position[0];
-            double have = ItemValue::equippedScore(slot);
-            BattleCache::package_list.forEach([&](int32_t, const LoadItemVO& it) {
-                if (it.position == slot) have = std::max(have, ItemValue::score(it.itemId, it.itemlv));
-            });
-            double g = ItemValue::score(id, 1) - have;
-            if (g > gain) gain = g, best = go->name(), withDiamonds = diamonds;
-        }
-        return best;
-    };
     bool withDiamonds = false;
-    std::string pick = choose(withDiamonds);
+    int32_t shortBy = 0;
+    const std::string pick = purchase(withDiamonds, shortBy);
     if (active("ItemInfo")) {
         if (pendingItem_ >= 0) {
             // Bought or refused: either way this item is done for the visit.
@@ -189,6 +310,16 @@ void BotMenus::store() {
     }
     if (pick.empty()) {
         ctx_.tapIfActive("Exit");
+        return;
+    }
+    if (shortBy > 0) {
+        // Diamonds for it from the store's own advertisement button.
+        if (ctx_.watchAdvert("GetDiamonds", "RewardedAdsButton.ShowRewardedVideo")) {
+            ctx_.doing = "watching an advertisement for diamonds to buy an item";
+            advertEndsAt_ = ctx_.now + kAdvertSeconds;
+        } else {
+            ctx_.tapIfActive("Exit");
+        }
         return;
     }
     pendingItem_ = std::atoi(pick.c_str() + 5);

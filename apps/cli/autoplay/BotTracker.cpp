@@ -6,7 +6,7 @@
 
 namespace vh::autoplay {
 
-void BotTracker::track(double dt, bool gameStarted) {
+void BotTracker::track(double dt, bool gameStarted, int adverts) {
     const std::string scene = SceneManager::activeSceneName();
     int chapter = chapterOf(scene);
     if (!gameStarted) return;
@@ -21,6 +21,18 @@ void BotTracker::track(double dt, bool gameStarted) {
     c.seconds += dt;
     c.stones = BattleCache::stone;
     c.diamonds = BattleCache::diamond;
+    c.adverts += adverts - adverts_;
+    summary_.adverts += adverts - adverts_;
+    adverts_ = adverts;
+    played_ += dt;
+    if (played_ >= nextSample_) {
+        Series& s = summary_.series;
+        s.level.push_back(BattleCache::level);
+        s.stones.push_back(BattleCache::stone);
+        s.diamonds.push_back(BattleCache::diamond);
+        s.chapter.push_back(chapter);
+        nextSample_ += Series::every;
+    }
 
     // Kills: an enemy seen alive and then at no health.
     std::map<int32_t, int32_t> seen;

@@ -16,7 +16,8 @@ public:
 
     // One look at the game, `dt` game seconds after the previous one. Nothing is counted before the
     // game has started (the first arrival in a chapter).
-    void track(double dt, bool gameStarted);
+    // `adverts` is the count of advertisements watched so far.
+    void track(double dt, bool gameStarted, int adverts);
 
     // The chapter being played (1..5, 6 the ending); menus count toward the chapter they were opened
     // from; 0 before the game has started.
@@ -29,6 +30,9 @@ private:
     std::map<int32_t, int32_t> enemyHp_;
     std::set<int32_t> knownUids_;
     bool uidsPrimed_ = false;
+    int adverts_ = 0;
+    double played_ = 0;     // game seconds since the game started
+    double nextSample_ = 0; // game seconds at the next sample of the series
 };
 
 } // namespace vh::autoplay

@@ -70,6 +70,12 @@ bool inTheAir(const Animator& enemy) {
     return dragon && dragon->flyTime > 0;
 }
 
+const GameObject* ordinaryAreaOf(const Animator& enemy) {
+    for (const Transform* t = &enemy.transform(); t; t = t->parent())
+        if (startsWith(t->gameObject().name(), "AreaTrigger_")) return &t->gameObject();
+    return nullptr;
+}
+
 GameObject* healingSphere(Engine& engine) {
     for (GameObject* go : engine.liveObjects())
         if (go->activeInHierarchy() && startsWith(go->name(), "Health_Sphere")) return go;

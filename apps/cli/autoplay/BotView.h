@@ -35,6 +35,8 @@ const RedDragonAI* dragonOf(const Animator& enemy);
 bool isDragon(const Animator& enemy);
 bool inTheAir(const Animator& enemy);
 
+// The ordinary spawn area an enemy came out of, or null (boss areas, summons).
+const GameObject* ordinaryAreaOf(const Animator& enemy);
 GameObject* healingSphere(Engine& engine);
 // The spawn area the hero stands in, if any.
 GameObject* areaAround(Engine& engine, Vector3 hero);

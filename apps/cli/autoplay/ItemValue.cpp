@@ -9,54 +9,100 @@
 
 namespace vh::autoplay::ItemValue {
 
+namespace {
+
+// Worth of one point of each gain, by hero (1 Knight, 2 Wizard, 3 Stalker).
+double weight(int hero, const std::string& key) {
+    const bool wizard = hero == 2;
+    if (key == "PA") return wizard ? 0.25 : 1.0;
+    if (key == "MA") return wizard ? 1.0 : hero == 1 ? 0.2 : 0.1;
+    if (key == "PD") return 0.6;
+    if (key == "MD") return 0.5;
+    if (key == "HP") return 0.05; // a third of the entry goes to health
+    if (key == "MR") return 6;    // energy each second: shields and curses
+    if (key == "TDG") return 2;   // percent on multiplied hits
+    if (key == "RG") return 1;    // percent on heals
+    if (key == "SD") return 20;
+    return 0;
+}
+
+// Items that add an effect to every hit while worn.
+double abilityWorth(int hero, int32_t itemId) {
+    switch (itemId) {
+    case 8: return hero == 2 ? 40 : 150; // hits that ignore defence
+    case 7: case 9: case 10005: case 10006: return 80;
+    case 10001: case 10007: return 50;
+    default: return 0;
+    }
+}
+
+} // namespace
+
 int slotOf(const LoadItemVO& item) {
     if (item.position >= 0 && item.position <= 4) return item.position;
     return -1;
 }
 
-double score(int32_t itemId, int32_t itemlv) {
+double value(int hero, int32_t itemId, int32_t itemlv) {
     std::optional<ItemVO> record = EnemyTextModuleCache::getCommonTextById(itemId);
     if (!record) return 0;
-    // Grade first, then the sum of what the item gives at its upgrade level.
-    double sum = 0;
+    double sum = abilityWorth(hero, itemId);
     for (const std::string& g : record->gain) {
-        size_t colon = g.find(':');
+        const size_t colon = g.find(':');
         if (colon == std::string::npos) continue;
-        sum += ItemTransformUtil::getItemPropertitesByLv(g.substr(colon + 1), itemlv);
+        const std::string key = g.substr(0, colon);
+        const bool scaled = key != "MR" && key != "SD" && key != "RG" && key != "TDG";
+        const std::string number = g.substr(colon + 1);
+        const double v = scaled ? ItemTransformUtil::getItemPropertitesByLv(number, itemlv) : std::atof(number.c_str());
+        sum += v * weight(hero, key);
     }
-    return record->level * 100000.0 + sum;
+    return sum;
 }
 
-double equippedScore(int slot) {
+double worn(int hero, int slot) {
     double best = -1;
     BattleCache::current_item.forEach([&](int32_t, const LoadItemVO& it) {
-        if (it.position == slot) best = std::max(best, score(it.itemId, it.itemlv));
+        if (it.position == slot) best = std::max(best, value(hero, it.itemId, it.itemlv));
     });
     return best;
 }
 
-int32_t betterPackageItem() {
+double bestOwned(int hero, int slot) {
+    double best = worn(hero, slot);
+    BattleCache::package_list.forEach([&](int32_t, const LoadItemVO& it) {
+        if (it.position == slot) best = std::max(best, value(hero, it.itemId, it.itemlv));
+    });
+    return best;
+}
+
+int32_t betterPackageItem(int hero, int skipSlot) {
     int32_t uid = -1;
     double gain = 0;
     BattleCache::package_list.forEach([&](int32_t id, const LoadItemVO& it) {
-        int slot = slotOf(it);
-        if (slot < 0) return;
-        double g = score(it.itemId, it.itemlv) - equippedScore(slot);
+        const int slot = slotOf(it);
+        if (slot < 0 || slot == skipSlot) return;
+        const double g = value(hero, it.itemId, it.itemlv) - worn(hero, slot);
         if (g > gain) gain = g, uid = id;
     });
     return uid;
 }
 
-int32_t surplusPackageItem() {
+int32_t surplusPackageItem(int hero) {
     int32_t uid = -1;
     double worst = std::numeric_limits<double>::max();
     BattleCache::package_list.forEach([&](int32_t id, const LoadItemVO& it) {
-        int slot = slotOf(it);
-        double s = score(it.itemId, it.itemlv);
-        if (slot >= 0 && s > equippedScore(slot)) return;
+        const int slot = slotOf(it);
+        const double s = value(hero, it.itemId, it.itemlv);
+        if (slot >= 0 && s > worn(hero, slot)) return;
         if (s < worst) worst = s, uid = id;
     });
     return uid;
+}
+
+int32_t targetLevel(int slot, int investment) {
+    static constexpr int32_t kPerStep[5] = {3, 4, 3, 3, 2}; // helmet, weapon, shield, armour, amulet
+    if (slot < 0 || slot > 4) return 0;
+    return std::min(kTopLevel, kPerStep[slot] * investment);
 }
 
 } // namespace vh::autoplay::ItemValue

@@ -20,7 +20,7 @@ void registerDrops() {
         .field("dropItemLevel", &ItemTouchAI::dropItemLevel)
         .field("dropItemPosition", &ItemTouchAI::dropItemPosition);
     // Drops lying in the scene, in creation order: `drops.0.itemId`, `drops.0.position`, ...
-    ConsolePaths::add("drops", [] {
+    ConsolePaths::add("drops", "the drops lying in the scene: name, item, position", [] {
         Json out = Json::array();
         for (GameObject* go : Engine::current().liveObjects()) {
             const ItemTouchAI* drop = go->activeInHierarchy() ? go->getComponent<ItemTouchAI>() : nullptr;

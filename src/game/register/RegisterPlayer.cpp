@@ -179,10 +179,10 @@ void registerSkillTree() {
 }
 
 // What a script sees of the fight: the battle screen's timers and heal amounts, the hero's components
-// by type (each with its data fields, in attach order), the dragon's hit-stun and the live objects
-// counted by name.
+// by type (each with its data fields, in attach order; once named heroBuffs, which still reads it),
+// the dragon's hit-stun and the live objects counted by name.
 void registerBattlePaths() {
-    ConsolePaths::add("battle", [] {
+    ConsolePaths::add("battle", "the battle screen: cooldowns, heal amounts, counters, the hero's state", [] {
         auto* s = static_cast<PlayerActionController*>(
             Engine::current().firstComponentOfType("PlayerActionController"));
         if (!s) return Json();
@@ -206,7 +206,7 @@ void registerBattlePaths() {
                     {"state", heroState},
                     {"sword", s->sword ? Json(s->sword->name()) : Json()}};
     });
-    ConsolePaths::add("heroBuffs", [] {
+    ConsolePaths::add("heroComponents", "the hero's components by type, each with its data fields", [] {
         Json out = Json::object();
         Transform* hero = PlayerSelectController::player.get();
         if (!hero) return out;
@@ -225,36 +225,42 @@ void registerBattlePaths() {
     });
     // The skill tree screen: its level line, the learn button (its name, none when hidden), the
     // points text and the greyed gift images.
-    ConsolePaths::add("skillTree", [] {
-        auto* s = static_cast<SkillAction*>(Engine::current().firstComponentOfType("SkillAction"));
-        if (!s) return Json();
-        Json greyed = Json::array();
-        s->lotImages.forEach([&](int32_t, Dictionary<int32_t, Ref<Image>>& gifts) {
-            gifts.forEach([&](int32_t, Ref<Image>& image) {
-                if (image && image->color == Color::grey()) greyed.push_back(image->gameObject().name());
+    ConsolePaths::addAlias("heroBuffs", "heroComponents");
+    ConsolePaths::add(
+        "skillTree", "the skill tree screen: level line, learn button, points, greyed gifts", [] {
+            auto* s = static_cast<SkillAction*>(Engine::current().firstComponentOfType("SkillAction"));
+            if (!s) return Json();
+            Json greyed = Json::array();
+            s->lotImages.forEach([&](int32_t, Dictionary<int32_t, Ref<Image>>& gifts) {
+                gifts.forEach([&](int32_t, Ref<Image>& image) {
+                    if (image && image->color == Color::grey()) greyed.push_back(image->gameObject().name());
+                });
             });
+            Button* learn = s->skillLearnBtn.get();
+            auto text = [](const Ref<Text>& t) { return t ? Json(t->text) : Json(); };
+            return Json{{"panel", s->skillInfoObject && s->skillInfoObject->activeSelf()},
+                        {"lv", text(s->skillInfoLv)},
+                        {"basic", text(s->skillInfoBasic)},
+                        {"learn", learn && learn->gameObject().activeSelf() ? Json(learn->gameObject().name())
+                                                                            : Json()},
+                        {"points", text(s->available_points_text)},
+                        {"diamond", text(s->diamond_text)},
+                        {"greyed", greyed}};
         });
-        Button* learn = s->skillLearnBtn.get();
-        auto text = [](const Ref<Text>& t) { return t ? Json(t->text) : Json(); };
-        return Json{{"panel", s->skillInfoObject && s->skillInfoObject->activeSelf()},
-                    {"lv", text(s->skillInfoLv)},
-                    {"basic", text(s->skillInfoBasic)},
-                    {"learn", learn && learn->gameObject().activeSelf() ? Json(learn->gameObject().name()) : Json()},
-                    {"points", text(s->available_points_text)},
-                    {"diamond", text(s->diamond_text)},
-                    {"greyed", greyed}};
-    });
-    ConsolePaths::add("dragonStun", [] { return Json(DragonKnightMoveController::hitedStunnedTime); });
+    ConsolePaths::add("dragonStun", "seconds of hit-stun left to the dragon, -1 for none",
+                      [] { return Json(DragonKnightMoveController::hitedStunnedTime); });
     // Active live objects by name: `named.NAME` is how many there are, 0 for none. A dot in a name is
     // written "\." in a path.
-    ConsolePaths::addLookup("named", [](const std::vector<std::string>& rest) {
-        if (rest.size() > 1) throw ConsolePathError("named takes one object name");
-        std::map<std::string, int> counts;
-        for (GameObject* go : Engine::current().liveObjects())
-            if (go->activeInHierarchy() && (rest.empty() || go->name() == rest[0])) ++counts[go->name()];
-        if (rest.empty()) return Json(counts);
-        return Json(counts[rest[0]]);
-    });
+    ConsolePaths::addLookup("named", "named.NAME: how many active objects have that name",
+                            [](const std::vector<std::string>& rest) {
+                                if (rest.size() > 1) throw ConsolePathError("named takes one object name");
+                                std::map<std::string, int> counts;
+                                for (GameObject* go : Engine::current().liveObjects())
+                                    if (go->activeInHierarchy() && (rest.empty() || go->name() == rest[0]))
+                                        ++counts[go->name()];
+                                if (rest.empty()) return Json(counts);
+                                return Json(counts[rest[0]]);
+                            });
 }
 
 } // namespace

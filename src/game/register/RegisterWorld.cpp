@@ -86,13 +86,13 @@ void registerAreas() {
 
 // What a script sees of the world: where the hero stands and what the portals say.
 void registerWorldPaths() {
-    ConsolePaths::add("hero", [] {
+    ConsolePaths::add("hero", "where the hero stands and faces: position [x, y, z], yaw", [] {
         Transform* hero = PlayerSelectController::player.get();
         if (!hero) return Json();
         Vector3 p = hero->position();
         return Json{{"position", {p.x, p.y, p.z}}, {"yaw", hero->eulerAngles().y}};
     });
-    ConsolePaths::add("portals", [] {
+    ConsolePaths::add("portals", "each portal's notice, by object name", [] {
         Json out = Json::object();
         for (GameObject* go : Engine::current().liveObjects())
             if (auto* portal = go->getComponent<SceneTransportTrigger>()) out[go->name()] = portal->notice;

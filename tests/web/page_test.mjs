@@ -1,0 +1,149 @@
+// The page in Debian's chromium, headless on software GL, as a phone held sideways (640x360, touch,
+// pixel ratio 2): from the title through the hero choice into the town by taps, the left joystick
+// dragged with a finger moves the hero, the battle screen's save button keeps the game through a
+// reload (resumed from the slot screen), no page error, and a screenshot that is not blank.
+//   node page_test.mjs WEB_DIR OUT_DIR
+// Widgets are found where a finger finds them through the page's vardenhall_widgets hook; the game's
+// state is read with the console's dump commands (vardenhall_console), as the F1 overlay would.
+import { chromium } from 'playwright-core';
+import { createServer } from 'node:http';
+import { readFile, writeFile, mkdir } from 'node:fs/promises';
+import { extname, join, normalize } from 'node:path';
+import { execFileSync } from 'node:child_process';
+
+const [webDir, outDir] = process.argv.slice(2);
+if (!webDir || !outDir) {
+  console.error('usage: node page_test.mjs WEB_DIR OUT_DIR');
+  process.exit(2);
+}
+const failures = [];
+const check = (ok, what) => {
+  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
+  if (!ok) failures.push(what);
+};
+
+// The page from its folder, on a loopback port of its own.
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream' };
+const server = createServer(async (req, res) => {
+  // The page names no icon file; browsers ask for one anyway.
+  if (req.url === '/favicon.ico') return res.writeHead(204).end();
+  const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^\/+/, '');
+  try {
+    const body = await readFile(join(webDir, path || 'index.html'));
+    res.writeHead(200, { 'Content-Type': types[extname(path || 'index.html')] || 'application/octet-stream' });
+    res.end(body);
+  } catch {
+    console.log(`not found: ${req.url}`);
+    res.writeHead(404).end();
+  }
+});
+await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
+const url = `http://127.0.0.1:${server.address().port}/index.html`;
+
+const executablePath = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+const browser = await chromium.launch({
+  executablePath,
+  args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox'],
+});
+const context = await browser.newContext({ viewport: { width: 640, height: 360 }, deviceScaleFactor: 2,
+                                           hasTouch: true, isMobile: true });
+const page = await context.newPage();
+const errors = [];
+page.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
+page.on('console', (m) => { if (m.type() === 'error') errors.push(`console error: ${m.text()}`); });
+const cdp = await context.newCDPSession(page);
+
+const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
+async function until(what, test, ms = 30000) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const value = await test();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await sleep(100);
+  }
+}
+const consoleLine = (line) => page.evaluate((l) => Module.ccall('vardenhall_console', 'string', ['string'], [l]), line);
+const dump = async (what) => JSON.parse(await consoleLine(`dump ${what}`));
+const scene = async () => (await dump('scene')).scene;
+const widget = async (path) => {
+  const all = JSON.parse(await page.evaluate(() => Module.ccall('vardenhall_widgets', 'string', [], [])));
+  return all.find((w) => w.path === path || w.path.endsWith(`/${path}`));
+};
+async function tap(path) {
+  const w = await until(`${path} on the screen`, () => widget(path));
+  await page.touchscreen.tap(w.x, w.y);
+}
+async function loaded() {
+  await page.waitForFunction(() => window.vardenhallFirstFrameMs !== undefined, null, { timeout: 60000 });
+  return page.evaluate(() => window.vardenhallFirstFrameMs);
+}
+
+try {
+  // A new player: the title finds no save and opens the hero choice.
+  await page.goto(url);
+  const firstMs = await loaded();
+  console.log(`first frame ${firstMs.toFixed(0)} ms after navigation`);
+  const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check(canvas[0] === 1280 && canvas[1] === 720, `the canvas is drawn at the pixel ratio (${canvas})`);
+  check(await until('the hero choice', async () => (await scene()) === 'HeroSelect'), 'the title opens the hero choice');
+  await tap('ZiMoButton');
+  await tap('DetailBroad/Confirm');
+  check(await until('the town', async () => (await scene()) === 'Scene_1'), 'hero choice and Confirm lead into the town');
+
+  // The town's opening plays (ten seconds of game time); then the left joystick, by a finger.
+  const opened = (await dump('state')).time;
+  await until('the end of the opening', async () => (await dump('state')).time > opened + 10.6, 60000);
+  const before = (await dump('state')).hero.position;
+  const stick = await until('the left joystick', () => widget('LeftJoystick'));
+  const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
+    { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
+  await touch('touchStart', stick.x, stick.y);
+  for (let i = 1; i <= 10; i++) await touch('touchMove', stick.x, stick.y - 4 * i);
+  await sleep(1500);
+  await touch('touchEnd');
+  const after = (await dump('state')).hero.position;
+  const moved = Math.hypot(after[0] - before[0], after[2] - before[2]);
+  check(moved > 1, `the joystick drag moves the hero (${moved.toFixed(2)} units, from z ${before[2].toFixed(2)} to ${after[2].toFixed(2)})`);
+
+  // The battle screen's save button; the page hands the data folder to IndexedDB afterwards.
+  await page.evaluate(() => { window.persisted = 0; Module.onDataPersisted = () => { window.persisted++; }; });
+  const clock = (await dump('state')).wordTimer;
+  await tap('Menu/SaveButton');
+  await until('the save in IndexedDB', () => page.evaluate(() => window.persisted > 0));
+  const shot = await page.screenshot({ path: join(outDir, 'town.png') });
+  const colours = await page.evaluate(async (png) => {
+    const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+    const c = new OffscreenCanvas(image.width, image.height).getContext('2d');
+    c.drawImage(image, 0, 0);
+    const px = c.getImageData(0, 0, image.width, image.height).data, seen = new Set();
+    for (let i = 0; i < px.length; i += 16) seen.add((px[i] << 16) | (px[i + 1] << 8) | px[i + 2]);
+    return seen.size;
+  }, shot.toString('base64'));
+  check(colours > 50, `the screenshot of the town is not blank (${colours} colours)`);
+
+  // A reload: the title now offers to resume, and the slot holds the game as saved.
+  await page.reload();
+  await loaded();
+  check(await until('the title', async () => (await scene()) === 'Welcome'), 'after a reload the title shows (a save exists)');
+  await tap('ResumeGame');
+  await until('the slot screen', async () => (await scene()) === 'SaveDataSelect');
+  const level = await until('slot 1', () => widget('Lot1/Choose'));
+  check(Boolean(level), 'slot 1 can be loaded');
+  await tap('Lot1/Choose');
+  check(await until('the town again', async () => (await scene()) === 'Scene_1'), 'the resumed slot leads into the town');
+  const resumed = await dump('state');
+  check(resumed.wordTimer >= clock && clock > 0,
+        `the resumed game keeps the saved world clock (saved ${clock}, resumed ${resumed.wordTimer})`);
+} catch (e) {
+  failures.push(String(e && e.stack || e));
+  console.log(`FAILED: ${e && e.stack || e}`);
+  await page.screenshot({ path: join(outDir, 'failure.png') }).catch(() => {});
+} finally {
+  check(errors.length === 0, `no page error${errors.length ? ':\n  ' + errors.join('\n  ') : ''}`);
+  await browser.close();
+  server.close();
+}
+console.log(`${failures.length === 0 ? 1 : 0} passed, ${failures.length === 0 ? 0 : 1} failed`);
+process.exit(failures.length === 0 ? 0 : 1);
