@@ -33,7 +33,7 @@ sudo_cmd=()
 
 install_packages() {
   local packages=(emscripten binaryen dpkg-dev cmake ninja-build ccache pkg-config
-                  libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev libstb-dev fonts-dejavu-core
+                  libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev libstb-dev fonts-dejavu-core fonts-font-awesome
                   chromium)
   local missing=() p
   for p in "${packages[@]}"; do
@@ -277,5 +277,6 @@ case $cmd in
   test) run_tests "$@" ;;
   serve) serve "$@" ;;
   node) exec node "$out/runner/vardenhall.js" "$@" ;;
-  *) die "unknown command $cmd (build, test, serve, node)" ;;
+  help|--help|-h) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//' ;;
+  *) die "unknown command $cmd (build, test, serve, node, help)" ;;
 esac

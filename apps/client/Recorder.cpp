@@ -1,6 +1,9 @@
 #include "Recorder.h"
 
+#include "platform/FloatChars.h"
 #include "platform/JsonUtility.h"
+
+#include <fmt/format.h>
 
 #include <charconv>
 #include <system_error>
@@ -27,17 +30,17 @@ void Recorder::flushFrames() {
 }
 
 std::string Recorder::number(float value) {
-    // The console reads a double and narrows it: the float's shortest form when that narrows back to
-    // the same float, else the float's exact value as a double.
-    char buffer[40];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    // The console reads a number as JSON (a double) and narrows it: the float's shortest form when that
+    // narrows back to the same float, else the float's exact value as a double.
+    char buffer[32];
+    auto [end, ec] = floatToChars(buffer, buffer + sizeof buffer, value);
     if (ec == std::errc()) {
-        double read = 0;
-        auto [at, bad] = std::from_chars(buffer, end, read);
-        if (bad == std::errc() && at == end && static_cast<float>(read) == value) return std::string(buffer, end);
+        std::string text(buffer, end);
+        Json read;
+        if (JsonUtility::parse(text, read) && read.is_number() && static_cast<float>(read.get<double>()) == value)
+            return text;
     }
-    auto [end2, ec2] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value));
-    return ec2 == std::errc() ? std::string(buffer, end2) : std::string("0");
+    return fmt::format("{}", static_cast<double>(value));
 }
 
 std::string Recorder::quoted(const std::string& name) {

@@ -2,10 +2,10 @@
 #include "ScreenDecor.h"
 
 #include "platform/Console.h"
+#include "platform/JsonUtility.h"
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,9 +17,10 @@ using namespace vh::client;
 TEST(Recorder, StickValuesReadBackAsTheVeryFloatsThatWereSent) {
     for (float v : {0.0f, 1.0f, -1.0f, 0.5f, 0.70710677f, -0.70710677f, 0.1f, 0.33333334f, 1e-7f, -0.99999994f}) {
         std::string text = Recorder::number(v);
-        double read = 0;
-        std::from_chars(text.data(), text.data() + text.size(), read);
-        EXPECT_EQ(static_cast<float>(read), v) << text;
+        // As the console reads a number.
+        Json read;
+        ASSERT_TRUE(JsonUtility::parse(text, read)) << text;
+        EXPECT_EQ(static_cast<float>(read.get<double>()), v) << text;
     }
 }
 
