@@ -121,7 +121,8 @@ bool ClientWindow::writeScreenshot(const std::string& path, std::string& error) 
             for (int c = 0; c < 3; ++c)
                 rgb[(static_cast<size_t>(y) * w + x) * 3 + c] =
                     pixels[(static_cast<size_t>(h - 1 - y) * w + x) * 4 + c];
-    // Unfiltered rows: a little larger, written and read back (by the screenshot checks) much faster.
+    // Unfiltered rows: written and read back (the screenshot checks decode them) much faster, and with
+    // stb's compressor no larger than filtered ones.
     stbi_write_force_png_filter = 0;
     if (!stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3)) {
         error = "cannot write the screenshot " + path;
