@@ -9,7 +9,8 @@ fi
 packages=(cmake ninja-build ccache g++ clang libclang-rt-14-dev pkg-config libbullet-dev nlohmann-json3-dev
           libglm-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
           # the desktop client and its screenshot tests
-          libsdl2-dev libimgui-dev libstb-dev libgl-dev fonts-dejavu-core xvfb xauth libgl1-mesa-dri python3
+          libsdl2-dev libimgui-dev libstb-dev libgl-dev fonts-dejavu-core fonts-font-awesome xvfb xauth
+          libgl1-mesa-dri python3 xdotool
           # the balance report's plots
           python3-matplotlib)
 missing=()
