@@ -22,6 +22,9 @@ float padAxis(Sint16 v) {
 
 void Client::handleEvent(const SDL_Event& e) {
     ImGui_ImplSDL2_ProcessEvent(&e);
+#if defined(__EMSCRIPTEN__)
+    if (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_KEYDOWN) openSound();
+#endif
     switch (e.type) {
     case SDL_QUIT:
         running_ = false;
