@@ -50,6 +50,8 @@ constexpr const char* kDataDirHelp =
 // Runs a parsed script from the title screen.
 int playScript(const std::vector<vh::ConsoleCommand>& commands, vh::EngineConfig config, float frameTime,
                bool verbose) {
+    // A script's output must not depend on how fast the disk is: saves are written on the frame thread.
+    config.backgroundWrites = false;
     vh::Engine engine(std::move(config));
     engine.log().setEchoFrom(verbose ? vh::LogLevel::Info : vh::LogLevel::Error);
     vh::resetGameState();
@@ -207,10 +209,10 @@ CLI::App* addAutoplay(CLI::App& app, Arguments& a) {
     autoplay->add_option("--assets", a.play.assetsDir, kAssetsHelp)->check(CLI::ExistingDirectory);
     autoplay->footer(
         "Plays only through the screens' buttons and the joystick. Prints one JSON summary\n"
-        "(per chapter: game seconds, level on arrival, kills, deaths, items, stones, diamonds)\n"
-        "and, on a terminal, a progress line on standard error. Exit codes: 0 the goal was\n"
-        "reached; 1 it was not (where the bot got stuck is on standard error and in \"stuck\");\n"
-        "2 bad arguments or an unusable data folder.");
+        "(per chapter: game seconds, level on arrival, kills, deaths, items, stones, diamonds),\n"
+        "or with --summary text a few readable lines, and, on a terminal, a progress line on\n"
+        "standard error. Exit codes: 0 the goal was reached; 1 it was not (where the bot got\n"
+        "stuck is on standard error and in \"stuck\"); 2 bad arguments or an unusable data folder.");
     return autoplay;
 }
 
