@@ -277,6 +277,6 @@ case $cmd in
   test) run_tests "$@" ;;
   serve) serve "$@" ;;
   node) exec node "$out/runner/vardenhall.js" "$@" ;;
-  --help|-h|help) sed -n '2,20s/^# \{0,1\}//p' "$0" ;;
-  *) die "unknown command $cmd (build, test, serve, node)" ;;
+  help|--help|-h) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//' ;;
+  *) die "unknown command $cmd (build, test, serve, node, help)" ;;
 esac

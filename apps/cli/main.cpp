@@ -50,6 +50,8 @@ constexpr const char* kDataDirHelp =
 // Runs a parsed script from the title screen.
 int playScript(const std::vector<vh::ConsoleCommand>& commands, vh::EngineConfig config, float frameTime,
                bool verbose) {
+    // A script's output must not depend on how fast the disk is: saves are written on the frame thread.
+    config.backgroundWrites = false;
     vh::Engine engine(std::move(config));
     engine.log().setEchoFrom(verbose ? vh::LogLevel::Info : vh::LogLevel::Error);
     vh::resetGameState();

@@ -4,6 +4,7 @@
 
 #include "platform/Handlers.h"
 #include "platform/SceneManager.h"
+#include "player/PlayerActionController.h"
 
 #include <imgui.h>
 
@@ -74,7 +75,7 @@ void Client::drawPause() {
     if (!canSave) ImGui::BeginDisabled();
     if (ImGui::Button("Save", full)) {
         Handlers::invoke("PlayerActionController.saveClick");
-        showNotice("saved");
+        showNotice(PlayerActionController::finishSaveNotice()); // what the battle screen's notice says
     }
     if (!canSave) ImGui::EndDisabled();
     if (ImGui::Button("Settings", full)) showSettings_ = true;

@@ -6,6 +6,7 @@
 
 #include "content/MapController.h"
 #include "content/PlayerSelectController.h"
+#include "enemies/RedDragonAI.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
@@ -255,7 +256,8 @@ void markQuad(std::vector<ParticleVertex>& out, Vector3 at, float size, Color c,
         out.push_back({at.x + k[0] * size * 0.5f, at.y, at.z + k[1] * size * 0.5f, k[0], k[1], c.r, c.g, c.b, c.a, mark});
 }
 
-constexpr size_t kMaxFigureBones = kBoneCount;
+// How high the dragons fly above the hero's ground while they circle.
+constexpr float kFlightHeight = 4.5f;
 // The side of the ground's blocks of props, in world units.
 constexpr float kPropBlock = 24;
 
@@ -442,9 +444,16 @@ void WorldRenderer::updatePlace(Engine& engine) {
     place_->def = def;
     placeTitle_ = def->title;
 
-    // The ground's extent, and the spots where the game happens.
-    const Look* look = ground->getComponent<Look>();
-    Vector3 gp = ground->transform().position(), gs = look->size * ground->transform().lossyScale();
+    surveySite(objects, *ground);
+    buildProps(scene);
+    buildGround();
+}
+
+// The ground's extent, the spots where the game happens and the ways between them, and the marks of
+// the map.
+void WorldRenderer::surveySite(const std::vector<GameObject*>& objects, const GameObject& ground) {
+    const Look* look = ground.getComponent<Look>();
+    Vector3 gp = ground.transform().position(), gs = look->size * ground.transform().lossyScale();
     PlaceSite& site = place_->site;
     site.x0 = gp.x - gs.x / 2, site.x1 = gp.x + gs.x / 2, site.z0 = gp.z - gs.z / 2, site.z1 = gp.z + gs.z / 2;
     place_->groundY = gp.y + gs.y / 2;
@@ -483,7 +492,11 @@ void WorldRenderer::updatePlace(Engine& engine) {
     site.clear.push_back({spawn, 12});
     for (const PlaceSite::Spot& s : std::vector<PlaceSite::Spot>(site.clear))
         site.ways.push_back({spawn, s.at, 4});
+}
 
+void WorldRenderer::buildProps(const std::string& scene) {
+    const PlaceDef* def = place_->def;
+    const PlaceSite& site = place_->site;
     uint32_t seed = 1000u + static_cast<uint32_t>(chapterOf(scene));
     place_->props = scatterProps(*def, *looks_, site, seed);
     // One mesh, laid out block by block of the ground, so that only the blocks in view are drawn.
@@ -510,6 +523,11 @@ void WorldRenderer::updatePlace(Engine& engine) {
     }
     upload(place_->propMesh, v.data(), v.size() * sizeof(MeshVertex), sizeof(MeshVertex), false);
 
+}
+
+void WorldRenderer::buildGround() {
+    const PlaceDef* def = place_->def;
+    const PlaceSite& site = place_->site;
     // The ground: a grid over the whole extent (fine enough for the fog to be worked out at its
     // corners), textured by the place's pattern.
     float y = place_->groundY;
@@ -539,7 +557,6 @@ void WorldRenderer::updatePlace(Engine& engine) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
-
 // --- gathering -----------------------------------------------------------------------------------
 
 void WorldRenderer::beginFrame(Engine& engine, const Camera& camera, const Viewport& viewport, Frame& f) {
@@ -593,7 +610,7 @@ void WorldRenderer::gather(Engine& engine, Frame& f) {
         if (look && look->shape != Look::Shape::None) {
             const Renderer* renderer = go->getComponent<Renderer>();
             if (renderer && !renderer->isActiveAndEnabled()) continue;
-            if (gatherLook(engine, *go, *look, f)) continue;
+            if (gatherLook(*go, *look, f)) continue;
             Color color = renderer ? mul(look->color, renderer->material.color) : look->color;
             Vector3 size = look->size;
             const Mesh* mesh = &box_;
@@ -628,7 +645,7 @@ void WorldRenderer::gather(Engine& engine, Frame& f) {
         }
         gatherExtras(*go, f);
     }
-    gatherMotes(engine, f);
+    gatherMotes(f);
     std::erase_if(trails_, [&](const auto& entry) {
         return std::find(f.liveTrails.begin(), f.liveTrails.end(), entry.first) == f.liveTrails.end();
     });
@@ -637,8 +654,7 @@ void WorldRenderer::gather(Engine& engine, Frame& f) {
         watch.seen = false;
 }
 
-bool WorldRenderer::gatherLook(Engine& engine, GameObject& go, const Look& look, Frame& f) {
-    (void)engine;
+bool WorldRenderer::gatherLook(GameObject& go, const Look& look, Frame& f) {
     if (!looks_) return false;
     if (f.onGround && go.name() == "Ground") return true;
     if (const std::string* key = looks_->effectOfName(go.name())) {
@@ -678,9 +694,15 @@ void WorldRenderer::gatherFigure(GameObject& go, const Look& look, const FigureD
     const Renderer* renderer = go.getComponent<Renderer>();
     Color body = renderer ? mul(look.color, renderer->material.color) : look.color;
     if (def.parts.empty()) return;
-    Matrix4 world = go.transform().localToWorldMatrix() * figureBase(def);
     // The model the figure belongs to: the look's own object or the one it sits on.
     Transform* root = go.transform().parent() && go.name() == "Body" ? go.transform().parent() : &go.transform();
+    // A dragon circles the hero on the ground's plane; it is drawn up at its flight height, coming
+    // down over the last seconds of its flight.
+    float lift = 0;
+    if (def.flies)
+        if (const RedDragonAI* dragon = root->gameObject().getComponent<RedDragonAI>(); dragon && dragon->flyTime > 0)
+            lift = kFlightHeight * std::clamp(dragon->flyTime / 1.5f, 0.0f, 1.0f);
+    Matrix4 world = glm::translate(Matrix4(1), {0, lift, 0}) * go.transform().localToWorldMatrix() * figureBase(def);
     bool posed = def.pivots[static_cast<size_t>(Bone::Head)] != Vector3{0, 0, 0} ||
                  def.pivots[static_cast<size_t>(Bone::Body)] != Vector3{0, 0, 0};
     Pose pose;
@@ -697,7 +719,7 @@ void WorldRenderer::gatherFigure(GameObject& go, const Look& look, const FigureD
             m.stateLength = info.length;
         }
         m.state = state;
-        m.flying = def.flies && root->position().y - f.groundY > 1.5f;
+        m.flying = def.flies && root->position().y + lift - f.groundY > 1.5f;
         HitWatch& watch = hits_[root->gameObject().creationIndex()];
         watch.seen = true;
         size_t markers = hitMarkers(root->gameObject());
@@ -708,7 +730,7 @@ void WorldRenderer::gatherFigure(GameObject& go, const Look& look, const FigureD
     }
     Figure fig;
     fig.mesh = &figureMesh(def);
-    for (size_t b = 0; b < kMaxFigureBones; ++b)
+    for (size_t b = 0; b < kBoneCount; ++b)
         fig.bones[b] = world * pose.bones[b];
     fig.body = body;
     fig.overlay = pose.overlay;
@@ -719,7 +741,7 @@ void WorldRenderer::gatherFigure(GameObject& go, const Look& look, const FigureD
     if (def.shadow > 0) {
         Vector3 p = root->position();
         float ground = f.onGround ? f.groundY : p.y;
-        float height = std::max(0.0f, p.y - ground);
+        float height = std::max(0.0f, p.y + lift - ground);
         float scale = glm::length(Vector3(go.transform().localToWorldMatrix()[0]));
         float fade = std::clamp(1 - height / 30, 0.3f, 1.0f);
         markQuad(f.marks, {p.x, ground + 0.03f, p.z}, 2.2f * def.shadow * scale * (1 + height / 40),
@@ -804,8 +826,7 @@ void WorldRenderer::gatherExtras(GameObject& go, Frame& f) {
     }
 }
 
-void WorldRenderer::gatherMotes(Engine& engine, Frame& f) {
-    (void)engine;
+void WorldRenderer::gatherMotes(Frame& f) {
     if (!place_ || !place_->def || place_->def->moteCount <= 0) return;
     // Dust, fireflies or embers drifting about the hero.
     Vector3 centre = f.hero ? f.hero->position() : f.camera;

@@ -80,12 +80,15 @@ private:
     const Mesh& figureMesh(const FigureDef& figure);
     void beginFrame(Engine& engine, const Camera& camera, const Viewport& viewport, Frame& frame);
     void updatePlace(Engine& engine);
+    void surveySite(const std::vector<GameObject*>& objects, const GameObject& ground);
+    void buildProps(const std::string& scene);
+    void buildGround();
     void gather(Engine& engine, Frame& frame);
-    bool gatherLook(Engine& engine, GameObject& go, const Look& look, Frame& frame);
+    bool gatherLook(GameObject& go, const Look& look, Frame& frame);
     void gatherFigure(GameObject& go, const Look& look, const FigureDef& def, Frame& frame);
     void gatherEffect(GameObject& go, const Look& look, const EffectDef& def, Frame& frame);
     void gatherExtras(GameObject& go, Frame& frame);
-    void gatherMotes(Engine& engine, Frame& frame);
+    void gatherMotes(Frame& frame);
     void drawPlace(const Frame& frame);
     void drawItems(const Frame& frame, bool seeThrough);
     void drawFigures(const Frame& frame);

@@ -105,6 +105,7 @@ check_commands() {
     [ -z "$line" ] && continue
     case $line in
       cmake\ *|ctest*|./test.sh*|./run.sh\ client) continue ;;
+      ./run.sh\ web*|./scripts/web.sh*|./bench/web/*) continue ;; # the browser build: ./test.sh builds and tests it
       ./run.sh\ client\ *)
         if [ "$client" = - ] || ! command -v xvfb-run >/dev/null; then echo "skipped (no client): $line"; continue; fi
         cmd="LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a \"$client\" ${line#./run.sh client }" ;;

@@ -56,6 +56,8 @@ void BotMenus::sceneChanged() {
     upgradeSlot_ = -1;
     selectedUid_ = -1;
     advertEndsAt_ = -1;
+    advertMissingSince_ = -1;
+    skippedSlots_.clear();
 }
 
 GameObject* BotMenus::packageCell(int32_t uid) const {
@@ -98,7 +100,7 @@ bool BotMenus::upgrade() {
     if (upgradeSlot_ < 0) {
         for (int slot : kUpgradeOrder) {
             const LoadItemVO* it = wornIn(slot);
-            if (!it || upgradePayment(slot, it->itemlv) == Pay::None) continue;
+            if (!it || skippedSlots_.count(slot) || upgradePayment(slot, it->itemlv) == Pay::None) continue;
             // Taking off a health item takes its health off the hero: not while that would be all.
             if (BattleCache::player.valueHP - healthFrom(*it) < BattleCache::player.limitHP / 4) continue;
             upgradeSlot_ = slot;
@@ -151,8 +153,14 @@ bool BotMenus::upgrade() {
         if (ctx_.watchAdvert("AdUpdate", "PackageAction.itemPackInfoAdActive")) {
             ctx_.doing = "watching an advertisement to upgrade an item";
             advertEndsAt_ = ctx_.now + kAdvertSeconds;
+            advertMissingSince_ = -1;
             return true;
         }
+        // The next advertisement is still loading: wait for it a little.
+        if (advertMissingSince_ < 0) advertMissingSince_ = ctx_.now;
+        if (ctx_.now - advertMissingSince_ < kAdvertSeconds) return true;
+        advertMissingSince_ = -1;
+        skippedSlots_.insert(slot);
         break;
     case Pay::None: break;
     }
