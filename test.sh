@@ -3,8 +3,8 @@
 # and runs the suite, then builds it with clang and runs it once more under the address and
 # undefined-behaviour sanitizers, so every run checks both compilers (the golden state hash included);
 # the whole-game autoplay cases (label "long") run in the first pass only. Between the two, the browser
-# build and its tests (scripts/web.sh). `./test.sh quick` skips the browser and sanitizer passes. VH_JOBS=N builds and tests with N jobs (default: every
-# core), for a machine shared with others.
+# build and its tests (scripts/web.sh). `./test.sh quick` skips the browser and sanitizer passes.
+# VH_JOBS=N builds and tests with N jobs (default: every core), for a machine shared with others.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh

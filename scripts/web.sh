@@ -236,14 +236,15 @@ build() {
   node_modules
   say "dependencies: $bullet, $sdl_prefix, $imgui"
   # The game: one CMake tree with emscripten's toolchain, built incrementally (through ccache when
-  # it is installed, as natively).
-  if [ ! -f "$wasm_build/build.ninja" ] || [ "$(cat "$wasm_build/.deps" 2>/dev/null)" != "$bullet $sdl_prefix $imgui $EM_CACHE" ]; then
+  # it is installed, as natively; with paths taken from the work tree, so another clone of the same
+  # sources, CI's, finds the objects in the cache).
+  if [ ! -f "$wasm_build/build.ninja" ] || [ "$(cat "$wasm_build/.deps" 2>/dev/null)" != "$bullet $sdl_prefix $imgui $EM_CACHE $root" ]; then
     emcmake cmake -S "$root" -B "$wasm_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DVH_BUILD_TESTS=OFF -DVH_BUILD_BENCH=OFF -DVH_WERROR=ON \
       -DVH_WEB_BULLET="$bullet" -DVH_WEB_SDL2="$sdl_prefix" -DVH_WEB_IMGUI="$imgui" \
       -DVH_WEB_INCLUDE="$includes" -DVH_WEB_OUT="$out" \
-      -DVH_WEB_ENV="NODE_PATH=$NODE_PATH;EM_CACHE=$EM_CACHE;EM_FROZEN_CACHE=" >&2
-    echo "$bullet $sdl_prefix $imgui $EM_CACHE" > "$wasm_build/.deps"
+      -DVH_WEB_ENV="NODE_PATH=$NODE_PATH;EM_CACHE=$EM_CACHE;EM_FROZEN_CACHE=;CCACHE_BASEDIR=$root" >&2
+    echo "$bullet $sdl_prefix $imgui $EM_CACHE $root" > "$wasm_build/.deps"
   fi
   cmake --build "$wasm_build" -j "$jobs" --target vardenhall vardenhall-client >&2
   say "built $out/index.html (the page) and $out/runner/vardenhall.js (the runner for node)"

@@ -100,6 +100,13 @@ private:
     void actionDown(Action action, bool down);
     void setPaused(bool paused);
 
+#if defined(__EMSCRIPTEN__)
+    // ClientWeb.cpp: the sound device opens on the first touch, click or key; before one a browser
+    // keeps it silent, and opening it at start costs the page a third of a second.
+    void openSound();
+    bool soundTried_ = false;
+#endif
+
     // ClientMenus.cpp
     void drawOverlay();
     void drawPause();

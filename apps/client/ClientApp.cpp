@@ -100,8 +100,10 @@ bool Client::start() {
     }
     synth_.volume = bindings_.volume;
     synth_.mute = bindings_.mute;
+#if !defined(__EMSCRIPTEN__) // a browser lets sound start only after a touch: openSound() then
     if (!synth_.open(error))
         std::cerr << "vardenhall-client: no sound device (" << error << "); playing in silence\n";
+#endif
 
     if (!options_.record.empty() && !recorder_.open(options_.record, options_.seed, error)) {
         std::cerr << "vardenhall-client: " << error << '\n';

@@ -35,6 +35,9 @@ void Client::handleEvent(const SDL_Event& e) {
     else
         ImGui_ImplSDL2_ProcessEvent(&e);
     if (e.type == SDL_KEYDOWN) keysDownThisFrame_.push_back(e.key.keysym.scancode);
+#if defined(__EMSCRIPTEN__)
+    if (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_KEYDOWN) openSound();
+#endif
     switch (e.type) {
     case SDL_QUIT:
         running_ = false;

@@ -6,6 +6,7 @@
 #include "platform/SceneLoader.h"
 
 #include <emscripten.h>
+#include <iostream>
 #include <nlohmann/json.hpp>
 
 namespace vh::client {
@@ -32,6 +33,14 @@ int runClient(const ClientOptions& options, std::chrono::steady_clock::time_poin
         },
         webClient, 0, false);
     return 0;
+}
+
+void Client::openSound() {
+    if (soundTried_) return;
+    soundTried_ = true;
+    std::string error;
+    if (!synth_.open(error))
+        std::cerr << "vardenhall-client: no sound device (" << error << "); playing in silence\n";
 }
 
 std::string Client::webWidgets() const {

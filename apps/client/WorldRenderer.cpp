@@ -288,7 +288,7 @@ struct WorldRenderer::Item {
 };
 
 struct WorldRenderer::Figure {
-    const Mesh* mesh = nullptr;
+    const std::vector<MeshVertex>* mesh = nullptr;
     std::array<Matrix4, kBoneCount> bones;
     Color body;
     Color overlay;
@@ -372,8 +372,7 @@ WorldRenderer::~WorldRenderer() {
     };
     for (Mesh* m : {&box_, &sphere_, &capsule_, &quad_, &marks_, &particles_})
         drop(*m);
-    for (auto& [def, mesh] : figureMeshes_)
-        drop(mesh);
+    drop(figureBatch_);
     if (place_) {
         drop(place_->propMesh);
         drop(place_->groundMesh);
@@ -382,14 +381,14 @@ WorldRenderer::~WorldRenderer() {
     }
 }
 
-void WorldRenderer::upload(Mesh& mesh, const void* data, size_t bytes, int stride, bool sprites) {
+void WorldRenderer::upload(Mesh& mesh, const void* data, size_t bytes, int stride, bool sprites, bool stream) {
     if (!mesh.vao) {
         glGenVertexArrays(1, &mesh.vao);
         glGenBuffers(1, &mesh.vbo);
     }
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, sprites ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, stream ? GL_STREAM_DRAW : GL_STATIC_DRAW);
     auto at = [](size_t floats) { return reinterpret_cast<void*>(floats * sizeof(float)); };
     for (GLuint i = 0; i < 4; ++i)
         glEnableVertexAttribArray(i);
@@ -408,12 +407,9 @@ void WorldRenderer::upload(Mesh& mesh, const void* data, size_t bytes, int strid
     mesh.count = static_cast<int>(bytes / static_cast<size_t>(stride));
 }
 
-const WorldRenderer::Mesh& WorldRenderer::figureMesh(const FigureDef& figure) {
+const std::vector<MeshVertex>& WorldRenderer::figureMesh(const FigureDef& figure) {
     auto [it, fresh] = figureMeshes_.try_emplace(&figure);
-    if (fresh) {
-        std::vector<MeshVertex> v = client::figureMesh(figure);
-        upload(it->second, v.data(), v.size() * sizeof(MeshVertex), sizeof(MeshVertex), false);
-    }
+    if (fresh) it->second = client::figureMesh(figure);
     return it->second;
 }
 
@@ -905,23 +901,39 @@ void WorldRenderer::drawItems(const Frame& f, bool seeThrough) {
 }
 
 void WorldRenderer::drawFigures(const Frame& f) {
-    setLighting(*lit_, f);
-    int bones = lit_->uniform("uBones"), body = lit_->uniform("uBody"), overlay = lit_->uniform("uOverlay");
+    // Every figure posed here into one batch in world space, its colours and hit overlay worked
+    // out: one draw for the crowd, which a software renderer takes far better than one each.
+    batch_.clear();
     for (const Figure& fig : f.figures) {
-        glUniformMatrix4fv(bones, kBoneCount, GL_FALSE, glm::value_ptr(fig.bones[0]));
-        glUniform4f(body, fig.body.r, fig.body.g, fig.body.b, 1);
-        glUniform4f(overlay, fig.overlay.r, fig.overlay.g, fig.overlay.b, fig.overlay.a);
-        glBindVertexArray(fig.mesh->vao);
-        glDrawArrays(GL_TRIANGLES, 0, fig.mesh->count);
-        ++drawn_;
+        std::array<glm::mat3, kBoneCount> turns;
+        for (size_t b = 0; b < kBoneCount; ++b)
+            turns[b] = glm::mat3(fig.bones[b]);
+        const Color& o = fig.overlay;
+        for (const MeshVertex& v : *fig.mesh) {
+            auto b = static_cast<size_t>(v.bone + 0.5f);
+            Vector3 p = Vector3(fig.bones[b] * Vector4(v.x, v.y, v.z, 1));
+            Vector3 n = turns[b] * Vector3(v.nx, v.ny, v.nz);
+            Vector3 c{v.r, v.g, v.b};
+            if (v.a > 0.5f) c *= Vector3{fig.body.r, fig.body.g, fig.body.b};
+            c += (Vector3{o.r, o.g, o.b} - c) * o.a;
+            batch_.push_back({p.x, p.y, p.z, n.x, n.y, n.z, c.x, c.y, c.z, 0, 0});
+        }
     }
+    if (batch_.empty()) return;
+    setLighting(*lit_, f);
+    setMatrix(lit_->uniform("uBones"), Matrix4(1));
+    glUniform4f(lit_->uniform("uBody"), 1, 1, 1, 1);
+    upload(figureBatch_, batch_.data(), batch_.size() * sizeof(MeshVertex), sizeof(MeshVertex), false, true);
+    glBindVertexArray(figureBatch_.vao);
+    glDrawArrays(GL_TRIANGLES, 0, figureBatch_.count);
+    ++drawn_;
 }
 
 void WorldRenderer::drawMarks(const Frame& f) {
     if (f.marks.empty()) return;
     glUseProgram(sprite_->id());
     setMatrix(sprite_->uniform("uViewProj"), f.viewProj);
-    upload(marks_, f.marks.data(), f.marks.size() * sizeof(ParticleVertex), sizeof(ParticleVertex), true);
+    upload(marks_, f.marks.data(), f.marks.size() * sizeof(ParticleVertex), sizeof(ParticleVertex), true, true);
     glBindVertexArray(marks_.vao);
     glDrawArrays(GL_TRIANGLES, 0, marks_.count);
     ++drawn_;
@@ -935,7 +947,7 @@ void WorldRenderer::drawParticles(const Frame& f) {
     for (auto* list : {&blended, &additive}) {
         if (list->empty()) continue;
         glBlendFunc(GL_SRC_ALPHA, list == &additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-        upload(particles_, list->data(), list->size() * sizeof(ParticleVertex), sizeof(ParticleVertex), true);
+        upload(particles_, list->data(), list->size() * sizeof(ParticleVertex), sizeof(ParticleVertex), true, true);
         glBindVertexArray(particles_.vao);
         glDrawArrays(GL_TRIANGLES, 0, particles_.count);
         ++drawn_;

@@ -28,7 +28,7 @@ best() {
   local b="" t i
   for i in $(seq "$rounds"); do
     rm -rf "$work/data"
-    t=$( { /usr/bin/time -f %e "$@" --data-dir "$work/data" >/dev/null 2>/dev/null; } 2>&1 | tail -1)
+    t=$( { TIMEFORMAT=%R; time "$@" --data-dir "$work/data" >/dev/null 2>&1; } 2>&1 | tail -1)
     b=$(awk -v a="$b" -v t="$t" 'BEGIN { print (a == "" || t < a) ? t : a }')
   done
   echo "$b"

@@ -12,6 +12,6 @@ stick 0 1                     # push the left joystick forward...
 wait 1
 stick 0 0                     # ...and let go
 frames 1
-expect hero.position.2 > -20
+expect hero.position.2 > -10  # the opening left ZiMo at -15: she walked north
 dump scene                    # prints {"scene":"Scene_1"}
 echo walked

@@ -148,6 +148,7 @@ void ConsolePaths::check(std::string_view path, bool forWriting) {
 void ConsolePaths::remove(std::string_view path) {
     auto& r = registry();
     if (auto it = r.find(path); it != r.end()) r.erase(it);
+    if (auto it = aliases().find(path); it != aliases().end()) aliases().erase(it);
 }
 
 std::vector<std::string> ConsolePaths::paths() {

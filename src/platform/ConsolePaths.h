@@ -57,6 +57,7 @@ public:
     // Throws what get (or, forWriting, set) would throw for a path that names nothing registered, is
     // malformed or is read-only; what lies below a registered prefix is known only when read.
     static void check(std::string_view path, bool forWriting);
+    // Removes a path, or an alias of that name.
     static void remove(std::string_view path);
     // Registered paths, sorted.
     static std::vector<std::string> paths();

@@ -15,7 +15,7 @@ namespace vh {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr const char* kLockFileName = "vardenhall.lock";
+[[maybe_unused]] constexpr const char* kLockFileName = "vardenhall.lock";
 // An interrupted call is tried again this many times before it counts as a failure.
 constexpr int kInterruptedTries = 8;
 // Temporary names tried before a write gives up (each one already taken by something else).

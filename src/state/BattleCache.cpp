@@ -1,8 +1,8 @@
 // Setting up, saving and wiping the game state.
 #include "state/BattleCache.h"
 #include "state/HeroStats.h"
+#include "state/StateHooks.h"
 
-#include "ads/RewardedAdsScript.h"
 #include "content/Constant.h"
 #include "content/DataSaveController.h"
 #include "content/LoadFileUtil.h"
@@ -14,7 +14,6 @@
 #include "platform/Application.h"
 #include "platform/Debug.h"
 #include "platform/StringUtil.h"
-#include "player/SkillUpdate.h"
 
 #include <algorithm>
 #include <limits>
@@ -22,13 +21,18 @@
 
 namespace vh {
 
+std::function<void()> StateHooks::playerRecordFresh;
+std::function<void(const std::string&, int32_t)> StateHooks::skill2Resumed;
+std::function<void(int32_t)> StateHooks::wizardSkill13Resumed;
+std::function<void()> StateHooks::advertsWiped;
+
 namespace {
 // Bonuses of items and gifts live in the player record and the ledger: both start afresh whenever a
 // game is set up, so nothing of an earlier game is carried over.
 void freshPlayer() {
     BattleCache::player = HeroBaseVO{};
     BattleCache::buffGain.clear();
-    SkillUpdate::clearWizardSKill13Cache();
+    StateHooks::call(StateHooks::playerRecordFresh);
 }
 
 std::optional<ItemVO> itemRecord(int32_t itemId) {
@@ -66,9 +70,9 @@ int32_t loadSkills(const std::string& text, int32_t roleId) {
         BattleCache::skillLv.add(key, gift + ":" + std::to_string(lvl));
         sum += lvl;
         if (key == 2)
-            SkillUpdate::initSKill2(gift, lvl);
+            StateHooks::call(StateHooks::skill2Resumed, gift, lvl);
         else if (key == 1 && roleId == 2 && gift == "3")
-            SkillUpdate::initWizardSKill13(lvl);
+            StateHooks::call(StateHooks::wizardSkill13Resumed, lvl);
     }
     return sum;
 }
@@ -259,8 +263,7 @@ void BattleCache::clearCommonParam() {
     reservedItems_list.clear();
     isInFight = false;
     playerPosition = {0, 0, kNoStoredPosition};
-    RewardedAdsScript::adShownScenes.clear();
-    RewardedAdsScript::clearAdBack();
+    StateHooks::call(StateHooks::advertsWiped);
     // Back on the title screen no game is open: the data folder is free for another program.
     SaveFiles::closeGame();
 }

@@ -105,6 +105,7 @@ check_commands() {
     [ -z "$line" ] && continue
     case $line in
       cmake\ *|ctest*|./test.sh*|./run.sh\ client) continue ;;
+      ./run.sh\ web*|./scripts/web.sh*|./bench/web/*) continue ;; # the browser build: ./test.sh builds and tests it
       ./run.sh\ client\ *)
         if [ "$client" = - ] || ! command -v xvfb-run >/dev/null; then echo "skipped (no client): $line"; continue; fi
         cmd="LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a \"$client\" ${line#./run.sh client }" ;;
@@ -112,7 +113,6 @@ check_commands() {
       ./run.sh\ *) cmd="\"$exe\" ${line#./run.sh }" ;;
       vardenhall\ *) cmd="\"$exe\" ${line#vardenhall }" ;;
       ./build/*|vardenhall-client*) continue ;; # built only with their optional targets
-      ./run.sh\ web*|./scripts/web.sh*|./bench/web/*) continue ;; # the browser build: ./test.sh builds and tests it
       ./scripts/fuzz.sh*|*=*\ ./scripts/fuzz.sh*|./scripts/soak.sh*) continue ;; # long: the fuzz mode and --help
       *) cmd=$line ;;
     esac

@@ -1,7 +1,8 @@
 // The page in Debian's chromium, headless on software GL, as a phone held sideways (640x360, touch,
 // pixel ratio 2): from the title through the hero choice into the town by taps, the left joystick
 // dragged with a finger moves the hero, the battle screen's save button keeps the game through a
-// reload (resumed from the slot screen), no page error, and a screenshot that is not blank.
+// reload (resumed from the slot screen), a slot damaged in the browser's storage is restored from its
+// backup there, no page error, and a screenshot that is not blank.
 //   node page_test.mjs WEB_DIR OUT_DIR
 // Widgets are found where a finger finds them through the page's vardenhall_widgets hook; the game's
 // state is read with the console's dump commands (vardenhall_console), as the F1 overlay would.
@@ -28,6 +29,8 @@ const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
 const server = createServer(async (req, res) => {
   // The page names no icon file; browsers ask for one anyway.
   if (req.url === '/favicon.ico') return res.writeHead(204).end();
+  // A page of the same origin without the game, to reach its storage while no game runs.
+  if (req.url === '/blank.html') return res.writeHead(200, { 'Content-Type': 'text/html' }).end('<!doctype html>');
   const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^\/+/, '');
   try {
     const body = await readFile(join(webDir, path || 'index.html'));
@@ -136,6 +139,43 @@ try {
   const resumed = await dump('state');
   check(resumed.wordTimer >= clock && clock > 0,
         `the resumed game keeps the saved world clock (saved ${clock}, resumed ${resumed.wordTimer})`);
+
+  // The slot damaged in IndexedDB while no game runs: the next game restores it from its backup
+  // (the new game's save) and writes the good copy back to the storage.
+  const slotKey = '/data/data/load/load.txt';
+  const storage = (change) => page.evaluate(async ([key, change]) => {
+    const db = await new Promise((ok, no) => {
+      const r = indexedDB.open('/data');
+      r.onsuccess = () => ok(r.result);
+      r.onerror = () => no(r.error);
+    });
+    const store = db.transaction('FILE_DATA', change ? 'readwrite' : 'readonly').objectStore('FILE_DATA');
+    const entry = await new Promise((ok) => { const r = store.get(key); r.onsuccess = () => ok(r.result); });
+    if (change && entry) {
+      entry.contents = new TextEncoder().encode('this is no save');
+      await new Promise((ok) => { const r = store.put(entry, key); r.onsuccess = ok; });
+    }
+    db.close();
+    return entry ? new TextDecoder().decode(entry.contents) : null;
+  }, [slotKey, change]);
+  await page.goto(url.replace('index.html', 'blank.html'));
+  check((await storage(true)) !== null, 'the slot is in the browser storage');
+  await page.goto(url);
+  await loaded();
+  await until('the title', async () => (await scene()) === 'Welcome');
+  await tap('ResumeGame');
+  await until('the slot screen', async () => (await scene()) === 'SaveDataSelect');
+  const lot = await until('slot 1 restored', () => widget('Lot1/Choose'), 10000).catch(() => null);
+  check(Boolean(lot), 'the damaged slot 1 is restored from its backup and can be loaded');
+  await tap('Lot1/Choose');
+  await until('the town', async () => (await scene()) === 'Scene_1');
+  const restored = await dump('state');
+  check(restored.wordTimer < clock, `the restored game is the backup's (world clock ${restored.wordTimer}, the damaged save had ${clock})`);
+  const stored = await until('the good copy in the storage', async () => {
+    const text = await storage(false);
+    return text !== null && text !== 'this is no save' ? text : null;
+  }, 10000).catch(() => null);
+  check(stored !== null, 'the restored slot is written back to the browser storage');
 } catch (e) {
   failures.push(String(e && e.stack || e));
   console.log(`FAILED: ${e && e.stack || e}`);

@@ -8,6 +8,7 @@
 #include "platform/BoxCollider.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/StringUtil.h"
 #include "state/BattleCache.h"
 
 #include <fmt/format.h>
@@ -47,7 +48,7 @@ bool BotExplorer::pickUp(Vector3 hero) {
         ignoredDrops_.push_back(ref);
         return false;
     }
-    ctx_.doing = "picking up " + nearest->name().substr(10);
+    ctx_.doing = "picking up " + std::string(StringUtil::afterPrefix(nearest->name(), "Drop_Item_").value_or(""));
     ctx_.walkTo(hero, nearest->transform().position(), 0.3f);
     return true;
 }
