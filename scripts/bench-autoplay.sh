@@ -4,7 +4,11 @@
 #
 #   scripts/bench-autoplay.sh [BUILD_DIR] [extra autoplay arguments...]
 #   (BUILD_DIR defaults to build/release, else build/ci; e.g. --until chapter:3 --max-minutes 120)
+#
+# Each game has autoplay's own limit of game minutes unless --max-minutes is given. Exit 0 when every
+# game reached its goal at 500 times real time or faster, 1 otherwise, 2 without a binary.
 set -euo pipefail
+if [[ "${1:-}" == --help || "${1:-}" == -h ]]; then sed -n '2,10s/^# \{0,1\}//p' "$0"; exit 0; fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=""
 if [[ $# -gt 0 && -d "$1" ]]; then build=$1; shift; fi
@@ -17,9 +21,7 @@ exe="$build/apps/cli/vardenhall"
 python3 - "$exe" "$@" <<'PY'
 import json, resource, subprocess, sys, tempfile, time
 exe, extra = sys.argv[1], sys.argv[2:]
-if "--max-minutes" not in extra:
-    extra += ["--max-minutes", "120"]
-worst = None
+worst, lost = None, 0
 for hero in (1, 2, 3):
     with tempfile.TemporaryDirectory() as data:
         before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
@@ -28,11 +30,15 @@ for hero in (1, 2, 3):
                            capture_output=True, text=True)
         wall = time.perf_counter() - t0
         peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss  # KiB, the largest child so far
-    s = json.loads(p.stdout.strip().splitlines()[-1])
+    try:
+        s = json.loads(p.stdout.strip().splitlines()[-1])
+    except (IndexError, ValueError):
+        sys.exit(f"hero {hero}: no summary (exit {p.returncode}): {p.stderr.strip()[-500:]}")
+    lost += 0 if s["reached"] else 1
     ratio = s["gameSeconds"] / wall
     worst = ratio if worst is None else min(worst, ratio)
     print(f"hero {hero}: {s['gameSeconds']:.0f} game s in {wall:.2f} wall s = {ratio:.0f}x real time, "
           f"peak RSS {peak} KiB{'' if peak > before else ' (or less)'}, reached {s['reached']}, goal {s['goal']}")
-print(f"slowest: {worst:.0f}x real time (target 500x)")
-sys.exit(0 if worst >= 500 else 1)
+print(f"slowest: {worst:.0f}x real time (target 500x)" + (f"; {lost} game(s) did not reach the goal" if lost else ""))
+sys.exit(0 if worst >= 500 and not lost else 1)
 PY

@@ -5,12 +5,13 @@
 #   TARGET: save (the save codec in memory), slot (a resume through the slot files), data (scene,
 #           template and controller loader), script (console script reader)
 #   FUZZ_WORKERS=N runs N processes in parallel (default 1).
+#   FUZZ_BUILD_DIR=DIR runs the fuzz programs already built in DIR instead of building build/fuzz.
 # New inputs land in build/fuzz/corpus-TARGET; crashes in build/fuzz/artifacts-TARGET. Copy a small
 # input that found a fault into tests/fuzz/corpus/TARGET so that CTest replays it from then on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
-  sed -n '2,9s/^# \{0,1\}//p' "$0"
+  sed -n '2,11s/^# \{0,1\}//p' "$0"
   exit 0
 fi
 if [ $# -lt 2 ]; then
@@ -28,10 +29,15 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
   echo "SECONDS must be a whole number of seconds, 1 or more" >&2
   exit 2
 fi
-build=build/fuzz
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVH_BUILD_FUZZERS=ON -DVH_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --target "fuzz_$target" -j "${FUZZ_BUILD_JOBS:-3}"
+if [ -n "${FUZZ_BUILD_DIR:-}" ]; then
+  build=$FUZZ_BUILD_DIR
+  [ -x "$build/tests/fuzz/fuzz_$target" ] || { echo "no fuzz_$target in $build/tests/fuzz" >&2; exit 2; }
+else
+  build=build/fuzz
+  CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVH_BUILD_FUZZERS=ON -DVH_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$build" --target "fuzz_$target" -j "${FUZZ_BUILD_JOBS:-3}"
+fi
 corpus="$build/corpus-$target"
 artifacts="$build/artifacts-$target"
 mkdir -p "$corpus" "$artifacts"

@@ -33,7 +33,7 @@ sudo_cmd=()
 
 install_packages() {
   local packages=(emscripten binaryen dpkg-dev cmake ninja-build ccache pkg-config
-                  libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev libstb-dev fonts-dejavu-core
+                  libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev libstb-dev fonts-dejavu-core fonts-font-awesome
                   chromium)
   local missing=() p
   for p in "${packages[@]}"; do

@@ -550,9 +550,10 @@ def skill_scene():
                                       align="MiddleRight"),
                           text_widget("Value", "0", at=(110, 0), size=(80, 40), align="MiddleLeft")]),
                       *currency_texts((100, 320), (260, 320))[:1],
-                      # In the right-hand column above Back, clear of the Rejuvenation row.
-                      button("Reset", t("MENU_SKILL_RESET"), f"{action}.resetSkillPoints", at=(540, -170)),
-                      button("AdReset", t("WATCH_ADS_TEXT"), f"{action}.watchAd", at=(540, -240), active=False),
+                      # Along the top, beside the diamonds a reset costs: clear of the gift rows and of
+                      # the gift panel when it is open.
+                      button("Reset", t("MENU_SKILL_RESET"), f"{action}.resetSkillPoints", at=(330, 330)),
+                      button("AdReset", t("WATCH_ADS_TEXT"), f"{action}.watchAd", at=(500, 330), active=False),
                       button("Back", t("MENU_SKILL_EXIT"), f"{action}.backClick", at=(540, -310)),
                       info,
                   ])

@@ -50,6 +50,8 @@ constexpr const char* kDataDirHelp =
 // Runs a parsed script from the title screen.
 int playScript(const std::vector<vh::ConsoleCommand>& commands, vh::EngineConfig config, float frameTime,
                bool verbose) {
+    // A script's output must not depend on how fast the disk is: saves are written on the frame thread.
+    config.backgroundWrites = false;
     vh::Engine engine(std::move(config));
     engine.log().setEchoFrom(verbose ? vh::LogLevel::Info : vh::LogLevel::Error);
     vh::resetGameState();
@@ -129,6 +131,107 @@ std::string heroNumber(std::string text) {
     throw CLI::ValidationError("must be 1, 2, 3 or arthur, zimo, flora");
 }
 
+// What the command line asked for, filled in by CLI11.
+struct Arguments {
+    std::string script;
+    vh::EngineConfig config;
+    double frameTime = 1.0 / 60;
+    bool verbose = false;
+    std::string savesDataDir;
+    std::string saveFile;
+    vh::autoplay::Options play;
+    std::string until = "ending";
+    std::string hero = "1";
+    std::string summaryForm = "json";
+};
+
+constexpr const char* kAssetsHelp =
+    "Assets folder (default: $VARDENHALL_ASSETS_DIR if set, else the installed or built-in assets)";
+
+CLI::App* addRun(CLI::App& app, Arguments& a) {
+    CLI::App* run = app.add_subcommand("run", "Run a console script headless");
+    run->footer(kRunFooter);
+    run->add_option("SCRIPT", a.script, "Console script to run (- reads standard input)")->required();
+    run->add_option("--data-dir", a.config.dataDir, kDataDirHelp);
+    run->add_option("--seed", a.config.seed, "Seed of the random generator")->capture_default_str();
+    run->add_option("--dt", a.frameTime, "Seconds of one frame")
+        ->check(CLI::Range(0.0001, 1.0))
+        ->capture_default_str();
+    run->add_option("--assets", a.config.assetsDir, kAssetsHelp)->check(CLI::ExistingDirectory);
+    run->add_flag("--verbose", a.verbose, "Echo the whole engine log to standard error, not only its errors");
+    return run;
+}
+
+CLI::App* addSaves(CLI::App& app, Arguments& a) {
+    CLI::App* saves = app.add_subcommand("saves", "List the three save slots: hero, level and chapter");
+    saves->add_option("--data-dir", a.savesDataDir,
+                      "Data folder (default: $VARDENHALL_DATA_DIR, else $XDG_DATA_HOME/vardenhall, else "
+                      "~/.local/share/vardenhall: the window's saves)");
+    saves->footer("Each slot shows its hero, level and chapter, \"empty\", or \"unreadable: <reason>\".\n"
+                  "Slot files are only read, never changed. Exit codes: 0 listed; 2 bad arguments or a\n"
+                  "data folder that does not exist.");
+    return saves;
+}
+
+CLI::App* addSaveDecode(CLI::App& app, Arguments& a) {
+    CLI::App* save = app.add_subcommand("save", "Save file tools");
+    save->require_subcommand(1);
+    save->footer("Run `vardenhall save decode --help` for its options and exit codes.");
+    CLI::App* decode = save->add_subcommand("decode", "Print a slot file as plain JSON");
+    decode->add_option("FILE", a.saveFile, "The slot file (load.txt, load_2.txt or load_3.txt)")->required();
+    decode->footer(
+        "The file is only read. Exit codes: 0 printed; 1 it holds no save the game could load\n"
+        "(reported as \"FILE: unreadable: <reason>\", naming the field refused); 2 bad arguments.");
+    return decode;
+}
+
+CLI::App* addAutoplay(CLI::App& app, Arguments& a) {
+    CLI::App* autoplay = app.add_subcommand("autoplay", "Let the bot play a new game from the title screen");
+    autoplay
+        ->add_option("--hero", a.hero,
+                     "Hero: 1 or arthur (the Knight), 2 or zimo (the Wizard), 3 or flora (the Stalker)")
+        ->transform(heroNumber, "", "HERO")
+        ->capture_default_str();
+    autoplay->add_option("--seed", a.play.seed, "Seed of the random generator")->capture_default_str();
+    autoplay->add_option("--data-dir", a.play.dataDir, kDataDirHelp);
+    autoplay->add_option("--until", a.until, "Goal: chapter:N (arriving in chapter 1..5) or ending")
+        ->check([](const std::string& v) {
+            return vh::autoplay::parseUntil(v) ? std::string() : "must be chapter:1..chapter:5 or ending";
+        })
+        ->capture_default_str();
+    autoplay->add_option("--max-minutes", a.play.maxMinutes, "Game minutes before the bot gives up")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    autoplay->add_flag("--trace", a.play.trace, "Tell each change of what the bot does on standard error");
+    autoplay->add_option("--summary", a.summaryForm, "The summary as one JSON line (json) or readable text (text)")
+        ->check(CLI::IsMember({"json", "text"}))
+        ->capture_default_str();
+    autoplay->add_option("--assets", a.play.assetsDir, kAssetsHelp)->check(CLI::ExistingDirectory);
+    autoplay->footer(
+        "Plays only through the screens' buttons and the joystick. Prints one JSON summary\n"
+        "(per chapter: game seconds, level on arrival, kills, deaths, items, stones, diamonds),\n"
+        "or with --summary text a few readable lines, and, on a terminal, a progress line on\n"
+        "standard error. Exit codes: 0 the goal was reached; 1 it was not (where the bot got\n"
+        "stuck is on standard error and in \"stuck\"); 2 bad arguments or an unusable data folder.");
+    return autoplay;
+}
+
+int runAutoplay(Arguments& a) {
+    std::string error;
+    std::optional<vh::cli::DataFolder> folder = vh::cli::DataFolder::forRun(a.play.dataDir, error);
+    if (!folder) {
+        std::cerr << error << '\n';
+        return static_cast<int>(vh::ConsoleStatus::ScriptError);
+    }
+    std::cerr << folder->describe() << '\n';
+    a.play.dataDir = folder->path().string();
+    a.play.hero = a.hero[0] - '0';
+    a.play.untilChapter = *vh::autoplay::parseUntil(a.until);
+    a.play.textSummary = a.summaryForm == "text";
+    a.play.progress = isatty(STDERR_FILENO) != 0;
+    return vh::autoplay::run(a.play, std::cout, std::cerr);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -136,84 +239,13 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", std::string("vardenhall ") + vh::BuildInfo::version());
     app.require_subcommand(1);
     app.footer("Run `vardenhall COMMAND --help` for a command's options and exit codes.");
-
-    std::string script;
-    vh::EngineConfig config;
-    double frameTime = 1.0 / 60;
-    bool verbose = false;
-    CLI::App* run = app.add_subcommand("run", "Run a console script headless");
-    run->footer(kRunFooter);
-    run->add_option("SCRIPT", script, "Console script to run (- reads standard input)")->required();
-    run->add_option("--data-dir", config.dataDir, kDataDirHelp);
-    run->add_option("--seed", config.seed, "Seed of the random generator")->capture_default_str();
-    run->add_option("--dt", frameTime, "Seconds of one frame")
-        ->check(CLI::Range(0.0001, 1.0))
-        ->capture_default_str();
-    run->add_option("--assets", config.assetsDir,
-                    "Assets folder (default: $VARDENHALL_ASSETS_DIR if set, else the installed or built-in "
-                    "assets)")
-        ->check(CLI::ExistingDirectory);
-    run->add_flag("--verbose", verbose, "Echo the whole engine log to standard error, not only its errors");
-
+    Arguments a;
+    addRun(app, a);
     CLI::App* paths =
         app.add_subcommand("paths", "List the paths a script reads with expect and writes with set");
-
-    std::string savesDataDir;
-    CLI::App* saves = app.add_subcommand("saves", "List the three save slots: hero, level and chapter");
-    saves->add_option("--data-dir", savesDataDir,
-                      "Data folder (default: $VARDENHALL_DATA_DIR, else $XDG_DATA_HOME/vardenhall, else "
-                      "~/.local/share/vardenhall: the window's saves)");
-    saves->footer("Each slot shows its hero, level and chapter, \"empty\", or \"unreadable: <reason>\".\n"
-                  "Slot files are only read, never changed. Exit codes: 0 listed; 2 bad arguments or a\n"
-                  "data folder that does not exist.");
-
-    std::string saveFile;
-    CLI::App* save = app.add_subcommand("save", "Save file tools");
-    save->require_subcommand(1);
-    save->footer("");
-    CLI::App* decode = save->add_subcommand("decode", "Print a slot file as plain JSON");
-    decode->add_option("FILE", saveFile, "The slot file (load.txt, load_2.txt or load_3.txt)")->required();
-    decode->footer(
-        "The file is only read. Exit codes: 0 printed; 1 it holds no save the game could load\n"
-        "(reported as \"FILE: unreadable: <reason>\", naming the field refused); 2 bad arguments.");
-
-    vh::autoplay::Options play;
-    std::string until = "ending";
-    std::string hero = "1";
-    CLI::App* autoplay = app.add_subcommand("autoplay", "Let the bot play a new game from the title screen");
-    autoplay
-        ->add_option("--hero", hero,
-                     "Hero: 1 or arthur (the Knight), 2 or zimo (the Wizard), 3 or flora "
-                     "(the Stalker)")
-        ->transform(heroNumber, "", "HERO")
-        ->capture_default_str();
-    autoplay->add_option("--seed", play.seed, "Seed of the random generator")->capture_default_str();
-    autoplay->add_option("--data-dir", play.dataDir, kDataDirHelp);
-    autoplay->add_option("--until", until, "Goal: chapter:N (arriving in chapter 1..5) or ending")
-        ->check([](const std::string& v) {
-            return vh::autoplay::parseUntil(v) ? std::string() : "must be chapter:1..chapter:5 or ending";
-        })
-        ->capture_default_str();
-    autoplay->add_option("--max-minutes", play.maxMinutes, "Game minutes before the bot gives up")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str();
-    autoplay->add_flag("--trace", play.trace, "Tell each change of what the bot does on standard error");
-    std::string summaryForm = "json";
-    autoplay->add_option("--summary", summaryForm, "The summary as one JSON line (json) or readable text (text)")
-        ->check(CLI::IsMember({"json", "text"}))
-        ->capture_default_str();
-    autoplay
-        ->add_option("--assets", play.assetsDir,
-                     "Assets folder (default: $VARDENHALL_ASSETS_DIR if set, else the installed or "
-                     "built-in assets)")
-        ->check(CLI::ExistingDirectory);
-    autoplay->footer(
-        "Plays only through the screens' buttons and the joystick. Prints one JSON summary\n"
-        "(per chapter: game seconds, level on arrival, kills, deaths, items, stones, diamonds),\n"
-        "or with --summary text a few readable lines, and, on a terminal, a progress line on\n"
-        "standard error. Exit codes: 0 the goal was reached; 1 it was not (where the bot got\n"
-        "stuck is on standard error and in \"stuck\"); 2 bad arguments or an unusable data folder.");
-
+    CLI::App* saves = addSaves(app, a);
+    CLI::App* decode = addSaveDecode(app, a);
+    CLI::App* autoplay = addAutoplay(app, a);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -221,22 +253,8 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : static_cast<int>(vh::ConsoleStatus::ScriptError);
     }
     if (paths->parsed()) return listPaths(std::cout);
-    if (saves->parsed()) return vh::cli::listSaves(savesDataDir, std::cout, std::cerr);
-    if (decode->parsed()) return vh::cli::decodeSave(saveFile, std::cout, std::cerr);
-    if (autoplay->parsed()) {
-        std::string error;
-        std::optional<vh::cli::DataFolder> folder = vh::cli::DataFolder::forRun(play.dataDir, error);
-        if (!folder) {
-            std::cerr << error << '\n';
-            return static_cast<int>(vh::ConsoleStatus::ScriptError);
-        }
-        std::cerr << folder->describe() << '\n';
-        play.dataDir = folder->path().string();
-        play.hero = hero[0] - '0';
-        play.untilChapter = *vh::autoplay::parseUntil(until);
-        play.textSummary = summaryForm == "text";
-        play.progress = isatty(STDERR_FILENO) != 0;
-        return vh::autoplay::run(play, std::cout, std::cerr);
-    }
-    return runScript(script, std::move(config), static_cast<float>(frameTime), verbose);
+    if (saves->parsed()) return vh::cli::listSaves(a.savesDataDir, std::cout, std::cerr);
+    if (decode->parsed()) return vh::cli::decodeSave(a.saveFile, std::cout, std::cerr);
+    if (autoplay->parsed()) return runAutoplay(a);
+    return runScript(a.script, std::move(a.config), static_cast<float>(a.frameTime), a.verbose);
 }

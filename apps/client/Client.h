@@ -14,6 +14,8 @@
 #include "ClientApp.h"
 #include "ClientWindow.h"
 #include "InputRouter.h"
+#include "MenuFocus.h"
+#include "Recorder.h"
 #include "ScreenRenderer.h"
 #include "ScriptPlayer.h"
 #include "SoundCues.h"
@@ -75,8 +77,18 @@ private:
     void drawFrame();
     bool batch() const { return !options_.screenshot.empty() || options_.measureFrames >= 0; }
 
+    ScriptPlayer::Listener recording();
+
     // ClientEvents.cpp
     void handleEvent(const SDL_Event& e);
+    // Key-ups of keys that went down in the same frame reach ImGui a frame later, so that it sees the
+    // press (it reads keys as held or not, once a frame).
+    void replayDeferredKeys();
+    // The pad's stick walks the menus' focus while it is held, with a pause before it repeats.
+    void navigateByStick(double seconds);
+    bool menuKey(SDL_Keycode sym, bool shift, bool repeat);
+    bool menuButton(SDL_GameControllerButton button);
+    void pressFocused();
     void onKeyDown(const SDL_KeyboardEvent& key);
     void onKeyUp(const SDL_KeyboardEvent& key);
     void onMouseButton(const SDL_MouseButtonEvent& button);
@@ -130,19 +142,30 @@ private:
     Rebind rebind_;
 
     std::unique_ptr<InputRouter> router_;
+    MenuFocus focus_;
+    Recorder recorder_;
+    std::vector<SDL_Event> deferredKeyUps_;
+    std::vector<SDL_Scancode> keysDownThisFrame_;
+    bool pointerLast_ = true; // the last input was the mouse or a finger: no focus ring
+    int stickDirection_ = -1; // the menu direction the pad's stick holds, -1 none
+    double stickRepeat_ = 0;
+    bool arrowsDown_[4] = {false, false, false, false};
     Vector2 padLeft_{0, 0}, padRight_{0, 0};
     std::vector<SDL_GameController*> pads_;
 
     bool running_ = true;
     bool paused_ = false;
     bool showOverlay_ = false;
+    bool focusPrompt_ = false;    // the overlay's console line takes the keyboard on its next frame
+    bool promptHasFocus_ = false; // ... and has it: the game's keys are off
     bool showSettings_ = false;
+    bool focusPause_ = false;
     size_t tonesHeard_ = 0;
     char promptBuffer_[256] = {};
     std::deque<std::string> promptLog_;
 
     // The loop's clock: when the last frame began, the game time owed, the frames measured so far.
-    Clock::time_point last_{};
+    Clock::time_point last_{}, lastFrame_{};
     double owed_ = 0;
     int measured_ = 0;
     int exitCode_ = 0;

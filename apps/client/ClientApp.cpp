@@ -10,6 +10,7 @@
 #include "platform/Camera.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
+#include "state/BattleCache.h"
 
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
@@ -104,11 +105,22 @@ bool Client::start() {
         std::cerr << "vardenhall-client: no sound device (" << error << "); playing in silence\n";
 #endif
 
+    if (!options_.record.empty() && !recorder_.open(options_.record, options_.seed, error)) {
+        std::cerr << "vardenhall-client: " << error << '\n';
+        exitCode_ = 3;
+        return false;
+    }
+
     bootGame();
     // As fast as the runner: the script runs through, then the frame after it is drawn.
-    if (batch() && !script_.empty()) script_.runThrough(*console_);
-    last_ = Clock::now();
+    if (batch() && !script_.empty()) script_.runThrough(*console_, *engine_, recording());
+    last_ = lastFrame_ = Clock::now();
     return true;
+}
+
+ScriptPlayer::Listener Client::recording() {
+    if (!recorder_.isOpen()) return {};
+    return {[this](const std::string& line) { recorder_.line(line); }, [this] { recorder_.frame(); }};
 }
 
 void Client::bootGame() {
@@ -129,6 +141,12 @@ void Client::bootGame() {
     prompt_ = std::make_unique<Console>(*engine_, promptOut_, promptErr_, ConsoleOptions{kStep});
     router_ = std::make_unique<InputRouter>(
         *engine_, [] { return gameCamera(); }, Vector2{kDesignW, kDesignH});
+    // A skill pressed without the energy it costs says so.
+    router_->onPress = [this](GameObject& button) {
+        if (!energyShort(button) || !screen_) return;
+        for (const Widget& w : router_->widgets())
+            if (w.object == &button) screen_->notify(w.rect, kNoEnergyNotice);
+    };
     if (std::string problem = world_->useLooks(engine_->resources().assetsDir()); !problem.empty())
         std::cerr << "vardenhall-client: " << problem << "; drawing plain shapes\n";
     SceneManager::loadScene(kTitleScene);
@@ -149,9 +167,18 @@ void Client::frame() {
     const bool inBatch = batch();
     const int toMeasure = std::max(0, options_.measureFrames);
     auto frameStart = Clock::now();
+    replayDeferredKeys();
     SDL_Event e;
     while (SDL_PollEvent(&e))
         handleEvent(e);
+    double sinceLastFrame = std::chrono::duration<double>(frameStart - lastFrame_).count();
+    lastFrame_ = frameStart;
+    if (!paused_) {
+        navigateByStick(sinceLastFrame);
+        // In the menus the pad's stick walks the focus instead of the hero.
+        bool stickWalksFocus = focus_.active() && !focus_.playing();
+        router_->setPadSticks(stickWalksFocus ? Vector2{0, 0} : padLeft_, padRight_);
+    }
     double gameMs = 0;
     if (inBatch) {
         if (measured_ > 0) {
@@ -208,6 +235,11 @@ void Client::frame() {
 }
 
 int Client::finish() {
+    if (recorder_.isOpen()) {
+        recorder_.close();
+        // The state the recording replays to, for whoever compares.
+        std::cout << Json{{"hash", console_->stateHash()}}.dump() << std::endl;
+    }
     if (failed_) return exitCode_;
     if (batch()) printReport();
     return script_.finalStatus(*console_);
@@ -217,11 +249,18 @@ int Client::finish() {
 
 void Client::step() {
     if (!script_.done()) {
-        script_.step(*console_, *engine_, kStep);
+        script_.step(*console_, *engine_, kStep, recording());
         return;
     }
-    router_->beforeFrame();
+    FrameInput input = router_->beforeFrame();
+    if (input.leftStick) recorder_.stick(*input.leftStick);
     engine_->tick(kStep);
+    if (!input.tap.empty()) {
+        recorder_.tap(input.tap);
+    } else {
+        if (input.unnamedPress) recorder_.comment("a button no tap name reaches was pressed here");
+        recorder_.frame();
+    }
 }
 
 void Client::playTones() {
@@ -241,6 +280,7 @@ void Client::playTones() {
 // --- drawing -------------------------------------------------------------------------------------
 
 void Client::drawFrame() {
+    window_.refreshFonts();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -265,9 +305,19 @@ void Client::drawFrame() {
 
     // The world's labels go under the screen's panels.
     std::vector<Widget> widgets = router_->widgets();
+    focus_.update(widgets);
     screen_->drawWorld(*engine_, widgets, map);
-    screen_->drawScreen(widgets, map, router_->held());
-    if (showOverlay_) drawOverlay();
+    PlayerBars bars;
+    if (PlayerSelectController::player) {
+        const HeroBaseVO& p = BattleCache::player;
+        bars = {p.valueHP, p.limitHP, p.valueMP, p.limitMP};
+    }
+    screen_->drawScreen(widgets, map, router_->held(), bars);
+    if (focus_.active() && !pointerLast_ && !paused_) screen_->drawFocus(focus_.focusRect(), map);
+    if (showOverlay_)
+        drawOverlay();
+    else
+        promptHasFocus_ = false;
     if (paused_) drawPause();
     if (showSettings_) drawSettings();
     if (!notice_.empty() && Clock::now() > noticeUntil_) notice_.clear();

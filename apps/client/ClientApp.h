@@ -15,6 +15,7 @@ struct ClientOptions {
     std::string script;       // console script to play in the window
     std::string screenshot;   // PNG of the frame after the script; then the client exits
     std::string bindingsFile; // empty: the default place
+    std::string record;       // console script of every input the game receives; empty: none
     uint32_t seed = 1;
     int width = 1280, height = 720;
     bool fullscreen = false;
@@ -23,8 +24,8 @@ struct ClientOptions {
 };
 
 // Exit codes: 0 ok; 1 a failed expectation or a script command that failed; 2 a malformed script,
-// bad arguments, or no display / no OpenGL 3.3; 3 the script cannot be read or the screenshot
-// cannot be written.
+// bad arguments, or no display / no OpenGL 3.3; 3 the script cannot be read, or the screenshot or
+// the recording cannot be written.
 int runClient(const ClientOptions& options, std::chrono::steady_clock::time_point processStart);
 
 } // namespace vh::client

@@ -1,6 +1,7 @@
-// The device events of the window, each kind to its own step: keys drive the bound actions, pause
-// and the overlay; the mouse and fingers are pointers on the screen's widgets; game controllers give
-// sticks and buttons. ImGui sees every event first and keeps what its windows want.
+// The device events of the window, each kind to its own step: keys drive the bound actions, the
+// menus' focus, pause and the overlay; the mouse and fingers are pointers on the screen's widgets;
+// game controllers give sticks and buttons. ImGui sees every event first and keeps what its windows
+// want: the overlay's console line, while it has the keyboard, takes every key.
 #include "Client.h"
 
 #include <backends/imgui_impl_sdl.h>
@@ -20,8 +21,20 @@ float padAxis(Sint16 v) {
 
 } // namespace
 
+void Client::replayDeferredKeys() {
+    for (SDL_Event& e : deferredKeyUps_)
+        ImGui_ImplSDL2_ProcessEvent(&e);
+    deferredKeyUps_.clear();
+    keysDownThisFrame_.clear();
+}
+
 void Client::handleEvent(const SDL_Event& e) {
-    ImGui_ImplSDL2_ProcessEvent(&e);
+    if (e.type == SDL_KEYUP && std::find(keysDownThisFrame_.begin(), keysDownThisFrame_.end(),
+                                         e.key.keysym.scancode) != keysDownThisFrame_.end())
+        deferredKeyUps_.push_back(e);
+    else
+        ImGui_ImplSDL2_ProcessEvent(&e);
+    if (e.type == SDL_KEYDOWN) keysDownThisFrame_.push_back(e.key.keysym.scancode);
 #if defined(__EMSCRIPTEN__)
     if (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_KEYDOWN) openSound();
 #endif
@@ -77,10 +90,28 @@ void Client::handleEvent(const SDL_Event& e) {
 
 // --- keys ----------------------------------------------------------------------------------------
 
+namespace {
+
+// The arrows move the hero (and walk the menus) besides whatever keys are bound: 0 up .. 3 right.
+int arrowIndex(SDL_Keycode sym) {
+    switch (sym) {
+    case SDLK_UP: return 0;
+    case SDLK_DOWN: return 1;
+    case SDLK_LEFT: return 2;
+    case SDLK_RIGHT: return 3;
+    default: return -1;
+    }
+}
+
+constexpr FocusMove kMoves[] = {FocusMove::Up, FocusMove::Down, FocusMove::Left, FocusMove::Right};
+
+} // namespace
+
 void Client::onKeyDown(const SDL_KeyboardEvent& key) {
-    if (key.repeat) return;
     SDL_Keycode sym = key.keysym.sym;
+    bool repeat = key.repeat != 0;
     if (rebind_.key) {
+        if (repeat) return;
         // Escape cancels; F1 stays the overlay's.
         if (sym != SDLK_ESCAPE && sym != SDLK_F1) {
             bindings_.bindKey(*rebind_.key, SDL_GetKeyName(sym));
@@ -90,19 +121,87 @@ void Client::onKeyDown(const SDL_KeyboardEvent& key) {
         return;
     }
     if (sym == SDLK_F1) {
+        if (repeat) return;
         showOverlay_ = !showOverlay_;
+        // Typing goes to the console line at once, and nothing typed reaches the game.
+        focusPrompt_ = showOverlay_;
+        if (!showOverlay_) promptHasFocus_ = false;
+        if (showOverlay_) router_->releaseAll();
         return;
+    }
+    ImGuiIO& io = ImGui::GetIO();
+    if (promptHasFocus_ || io.WantTextInput) return;
+    if (paused_) {
+        // The pause menu's own keys (arrows, Enter) are ImGui's.
+        if (sym == SDLK_ESCAPE && !repeat) {
+            if (showSettings_)
+                showSettings_ = false;
+            else
+                setPaused(false);
+        }
+        return;
+    }
+    if (sym == SDLK_ESCAPE && io.WantCaptureKeyboard && !repeat) {
+        setPaused(true);
+        return;
+    }
+    if (io.WantCaptureKeyboard) return;
+    pointerLast_ = false;
+    if (menuKey(sym, (key.keysym.mod & KMOD_SHIFT) != 0, repeat)) return;
+    if (repeat) return;
+    if (sym == SDLK_ESCAPE) {
+        setPaused(true);
+        return;
+    }
+    if (auto a = bindings_.actionForKey(SDL_GetKeyName(sym))) {
+        actionDown(*a, true);
+    } else if (int arrow = arrowIndex(sym); arrow >= 0) {
+        arrowsDown_[arrow] = true;
+        actionDown(static_cast<Action>(arrow), true);
+    }
+}
+
+bool Client::menuKey(SDL_Keycode sym, bool shift, bool repeat) {
+    if (sym == SDLK_TAB) {
+        if (!focus_.active())
+            focus_.toggle();
+        else
+            focus_.tab(shift ? -1 : 1);
+        return true;
+    }
+    if (!focus_.active()) return false;
+    if (int arrow = arrowIndex(sym); arrow >= 0 && !bindings_.actionForKey(SDL_GetKeyName(sym))) {
+        focus_.move(kMoves[arrow]);
+        return true;
+    }
+    if (repeat) return false;
+    if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER || sym == SDLK_SPACE) {
+        pressFocused();
+        return true;
     }
     if (sym == SDLK_ESCAPE) {
-        setPaused(!paused_);
-        return;
+        bool engaged = focus_.engaged();
+        if (GameObject* back = focus_.back())
+            router_->press(*back);
+        else if (!engaged)
+            setPaused(true);
+        return true;
     }
-    if (ImGui::GetIO().WantCaptureKeyboard) return;
-    if (auto a = bindings_.actionForKey(SDL_GetKeyName(sym))) actionDown(*a, true);
+    return false;
+}
+
+void Client::pressFocused() {
+    if (GameObject* f = focus_.focused()) router_->press(*f);
 }
 
 void Client::onKeyUp(const SDL_KeyboardEvent& key) {
-    if (auto a = bindings_.actionForKey(SDL_GetKeyName(key.keysym.sym))) actionDown(*a, false);
+    SDL_Keycode sym = key.keysym.sym;
+    if (auto a = bindings_.actionForKey(SDL_GetKeyName(sym))) {
+        actionDown(*a, false);
+    } else if (int arrow = arrowIndex(sym); arrow >= 0 && arrowsDown_[arrow]) {
+        arrowsDown_[arrow] = false;
+        actionDown(static_cast<Action>(arrow), false);
+    }
 }
 
 void Client::actionDown(Action action, bool down) {
@@ -114,6 +213,7 @@ void Client::actionDown(Action action, bool down) {
 }
 
 void Client::setPaused(bool paused) {
+    if (paused && !paused_) focusPause_ = true;
     paused_ = paused;
     if (paused) router_->releaseAll();
     if (!paused) showSettings_ = false;
@@ -124,6 +224,7 @@ void Client::setPaused(bool paused) {
 void Client::onMouseButton(const SDL_MouseButtonEvent& button) {
     // Touches come as fingers; SDL's mouse copies of them are left out.
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT || paused_) return;
+    pointerLast_ = true;
     Vector2 at = window_.toDesign(static_cast<float>(button.x), static_cast<float>(button.y));
     if (button.type == SDL_MOUSEBUTTONDOWN) {
         if (!ImGui::GetIO().WantCaptureMouse) router_->pointerDown(-1, at, true);
@@ -139,6 +240,7 @@ void Client::onMouseMotion(const SDL_MouseMotionEvent& motion) {
 
 void Client::onFinger(const SDL_TouchFingerEvent& finger, Uint32 type) {
     if (paused_) return;
+    pointerLast_ = true;
     int w = 1, h = 1;
     window_.drawableSize(w, h);
     Vector2 at =
@@ -171,7 +273,31 @@ void Client::onControllerAxis(const SDL_ControllerAxisEvent& axis) {
     default:
         break;
     }
-    if (!paused_) router_->setPadSticks(padLeft_, padRight_);
+    if (v != 0) pointerLast_ = false;
+}
+
+void Client::navigateByStick(double seconds) {
+    int direction = -1;
+    if (focus_.active() && !focus_.playing()) {
+        if (std::fabs(padLeft_.x) >= 0.5f || std::fabs(padLeft_.y) >= 0.5f)
+            direction = std::fabs(padLeft_.y) >= std::fabs(padLeft_.x) ? (padLeft_.y > 0 ? 0 : 1)
+                                                                        : (padLeft_.x < 0 ? 2 : 3);
+    }
+    if (direction < 0) {
+        stickDirection_ = -1;
+        return;
+    }
+    if (direction != stickDirection_) {
+        stickDirection_ = direction;
+        stickRepeat_ = 0.35;
+        focus_.move(kMoves[direction]);
+        return;
+    }
+    stickRepeat_ -= seconds;
+    if (stickRepeat_ <= 0) {
+        stickRepeat_ = 0.15;
+        focus_.move(kMoves[direction]);
+    }
 }
 
 void Client::onControllerButtonDown(const SDL_ControllerButtonEvent& event) {
@@ -184,11 +310,42 @@ void Client::onControllerButtonDown(const SDL_ControllerButtonEvent& event) {
         saveSettings();
         return;
     }
+    pointerLast_ = false;
     if (button == SDL_CONTROLLER_BUTTON_START) {
         setPaused(!paused_);
         return;
     }
+    if (paused_) {
+        // The pause menu's d-pad and A are ImGui's; B steps back out of it.
+        if (button == SDL_CONTROLLER_BUTTON_B) {
+            if (showSettings_)
+                showSettings_ = false;
+            else
+                setPaused(false);
+        }
+        return;
+    }
+    if (menuButton(button)) return;
     if (auto a = bindings_.actionForButton(name)) actionDown(*a, true);
+}
+
+bool Client::menuButton(SDL_GameControllerButton button) {
+    if (button == SDL_CONTROLLER_BUTTON_BACK) {
+        focus_.toggle();
+        return true;
+    }
+    if (!focus_.active()) return false;
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: focus_.move(FocusMove::Up); return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: focus_.move(FocusMove::Down); return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: focus_.move(FocusMove::Left); return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: focus_.move(FocusMove::Right); return true;
+    case SDL_CONTROLLER_BUTTON_A: pressFocused(); return true;
+    case SDL_CONTROLLER_BUTTON_B:
+        if (GameObject* back = focus_.back()) router_->press(*back);
+        return true;
+    default: return false;
+    }
 }
 
 void Client::onControllerButtonUp(const SDL_ControllerButtonEvent& event) {

@@ -4,6 +4,7 @@
 
 #include "platform/Handlers.h"
 #include "platform/SceneManager.h"
+#include "player/PlayerActionController.h"
 
 #include <imgui.h>
 
@@ -17,6 +18,7 @@ void Client::drawOverlay() {
     ImGui::SetNextWindowSize(ImVec2(460, 420), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowBgAlpha(0.8f);
     if (!ImGui::Begin("Developer (F1)", &showOverlay_)) {
+        promptHasFocus_ = false;
         ImGui::End();
         return;
     }
@@ -39,12 +41,22 @@ void Client::drawOverlay() {
     if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1.0f);
     ImGui::EndChild();
     ImGui::SetNextItemWidth(-1);
+    bool refocus = focusPrompt_;
+    if (focusPrompt_) {
+        ImGui::SetKeyboardFocusHere();
+        focusPrompt_ = false;
+    }
     if (ImGui::InputText("##command", promptBuffer_, sizeof promptBuffer_,
                          ImGuiInputTextFlags_EnterReturnsTrue)) {
         std::string line = promptBuffer_;
         promptBuffer_[0] = 0;
         promptLog_.push_back("> " + line);
-        prompt_->executeLine(line);
+        Console::Outcome outcome = prompt_->executeLine(line);
+        // The game heard it: a recording replays it as typed.
+        if (outcome == Console::Outcome::Ok || outcome == Console::Outcome::ExpectationFailed)
+            recorder_.line(line);
+        else if (outcome == Console::Outcome::Failed)
+            recorder_.comment("failed at the prompt: " + line);
         for (std::ostringstream* s : {&promptOut_, &promptErr_}) {
             std::istringstream in(s->str());
             for (std::string l; std::getline(in, l);)
@@ -55,7 +67,12 @@ void Client::drawOverlay() {
         while (promptLog_.size() > 300)
             promptLog_.pop_front();
         ImGui::SetKeyboardFocusHere(-1);
+        refocus = true;
     }
+    // While the line has the keyboard (or is about to get it back after Enter) the game hears no key.
+    bool had = promptHasFocus_;
+    promptHasFocus_ = refocus || ImGui::IsItemActive();
+    if (promptHasFocus_ && !had) router_->releaseAll();
     ImGui::End();
 }
 
@@ -64,6 +81,11 @@ void Client::drawPause() {
     ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x * 0.5f, io.DisplaySize.y * 0.5f), ImGuiCond_Always,
                             ImVec2(0.5f, 0.5f));
     ImGui::SetNextWindowSize(ImVec2(260, 0));
+    // The keys and the pad walk the menu at once.
+    if (focusPause_) {
+        ImGui::SetNextWindowFocus();
+        focusPause_ = false;
+    }
     ImGui::Begin("Paused", nullptr,
                  ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove);
     ImVec2 full(-1, 0);
@@ -74,7 +96,8 @@ void Client::drawPause() {
     if (!canSave) ImGui::BeginDisabled();
     if (ImGui::Button("Save", full)) {
         Handlers::invoke("PlayerActionController.saveClick");
-        showNotice("saved");
+        recorder_.line("call PlayerActionController.saveClick");
+        showNotice(PlayerActionController::finishSaveNotice()); // what the battle screen's notice says
     }
     if (!canSave) ImGui::EndDisabled();
     if (ImGui::Button("Settings", full)) showSettings_ = true;

@@ -9,17 +9,9 @@
 #include <stb_image_write.h>
 
 #include <cstring>
-#include <filesystem>
-#include <iostream>
 #include <vector>
 
 namespace vh::client {
-
-namespace {
-
-constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
-
-} // namespace
 
 ClientWindow::~ClientWindow() {
     if (ImGui::GetCurrentContext()) {
@@ -77,34 +69,18 @@ bool ClientWindow::open(const WindowOptions& options, std::string& error) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;
+    // The pause menu and the settings are walked with the keys and the pad, too.
+    ImGui::GetIO().ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavEnableGamepad;
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
     ImGui_ImplOpenGL3_Init(kGlslVersion);
-    loadFonts();
+    fonts_.build(screenMap().scale);
     return true;
 }
 
-void ClientWindow::loadFonts() {
-    ImGuiIO& io = ImGui::GetIO();
-    std::error_code ec;
-    std::string regular = std::string(kFontDir) + "DejaVuSans.ttf";
-    std::string bold = std::string(kFontDir) + "DejaVuSans-Bold.ttf";
-    if (std::filesystem::exists(regular, ec)) {
-        ImFontConfig cfg;
-        cfg.OversampleH = 1;
-        // Latin, general punctuation (quotes, dashes) and arrows: what the language table uses.
-        static const ImWchar ranges[] = {0x0020, 0x00FF, 0x2000, 0x206F, 0x2190, 0x21FF, 0};
-        io.Fonts->AddFontFromFileTTF(regular.c_str(), 16, &cfg, ranges);
-        fonts_.regular = io.Fonts->AddFontFromFileTTF(regular.c_str(), 48, &cfg, ranges);
-        if (std::filesystem::exists(bold, ec))
-            fonts_.bold = io.Fonts->AddFontFromFileTTF(bold.c_str(), 48, &cfg, ranges);
-    } else {
-        std::cerr << "vardenhall-client: " << regular
-                  << " is missing (fonts-dejavu-core); using the built-in font\n";
-        io.Fonts->AddFontDefault();
-    }
-    if (!fonts_.regular) fonts_.regular = io.Fonts->Fonts[0];
-    if (!fonts_.bold) fonts_.bold = fonts_.regular;
+void ClientWindow::refreshFonts() {
+    float scale = screenMap().scale;
+    if (fonts_.stale(scale)) fonts_.build(scale);
 }
 
 void ClientWindow::drawableSize(int& w, int& h) const {
@@ -145,6 +121,9 @@ bool ClientWindow::writeScreenshot(const std::string& path, std::string& error) 
             for (int c = 0; c < 3; ++c)
                 rgb[(static_cast<size_t>(y) * w + x) * 3 + c] =
                     pixels[(static_cast<size_t>(h - 1 - y) * w + x) * 4 + c];
+    // Unfiltered rows: written and read back (the screenshot checks decode them) much faster, and with
+    // stb's compressor no larger than filtered ones.
+    stbi_write_force_png_filter = 0;
     if (!stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3)) {
         error = "cannot write the screenshot " + path;
         return false;

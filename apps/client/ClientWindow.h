@@ -2,6 +2,7 @@
 // The client's window: SDL's video, an OpenGL 3.3 core context, Dear ImGui on top of it and the fonts
 // the screens are drawn in. It maps window and drawable pixels to the design screen the game lays out
 // on (letterboxed) and reads the drawn frame back into a PNG.
+#include "FontAtlas.h"
 #include "ScreenRenderer.h"
 
 #include <string>
@@ -30,7 +31,9 @@ public:
     bool open(const WindowOptions& options, std::string& error);
 
     SDL_Window* sdl() const { return window_; }
-    const Fonts& fonts() const { return fonts_; }
+    const FontAtlas& fonts() const { return fonts_; }
+    // Bakes the fonts again when the window's scale has moved (between frames).
+    void refreshFonts();
     // The drawable in GL pixels (more than the window's units on a high-density screen).
     void drawableSize(int& w, int& h) const;
     ScreenMap screenMap() const;
@@ -42,11 +45,9 @@ public:
     bool writeScreenshot(const std::string& path, std::string& error) const;
 
 private:
-    void loadFonts();
-
     SDL_Window* window_ = nullptr;
     void* gl_ = nullptr; // SDL_GLContext
-    Fonts fonts_;
+    FontAtlas fonts_;
 };
 
 } // namespace vh::client

@@ -192,23 +192,22 @@ Act actOf(std::string_view s) {
     return Act::Idle;
 }
 
-Pose posture(const FigureDef& f, const Motion& m) {
-    Pose pose;
-    pose.bones.fill(Matrix4(1));
+namespace {
+
+struct Limbs {
+    Matrix4 whole{1}, lean{1};
+    std::array<Matrix4, kBoneCount> limb;
+};
+
+// The limbs, the lean and the whole figure's move for what the model is doing.
+void actPose(const FigureDef& f, Act act, const Motion& m, Limbs& p) {
     auto pivot = [&](Bone b) { return f.pivots[static_cast<size_t>(b)]; };
     float height = std::max(0.5f, pivot(Bone::Head).y * 1.2f);
-    Act act = actOf(m.state);
     float t = std::clamp(m.normalizedTime, 0.0f, 1.0f);
     float cycle = m.normalizedTime - std::floor(m.normalizedTime);
     auto clock = static_cast<float>(m.clock);
-
-    Matrix4 whole(1), lean(1);
-    std::array<Matrix4, kBoneCount> limb;
-    limb.fill(Matrix4(1));
-    auto set = [&](Bone b, const Matrix4& r) { limb[static_cast<size_t>(b)] = about(pivot(b), r); };
-
-    bool winged = f.flies;
-    bool airborne = winged && (m.flying || act == Act::Fly || (act == Act::Cast && m.state == "Fly Flame Attack"));
+    Matrix4 &whole = p.whole, &lean = p.lean;
+    auto set = [&](Bone b, const Matrix4& r) { p.limb[static_cast<size_t>(b)] = about(pivot(b), r); };
     switch (act) {
     case Act::Walk: {
         float s = std::sin(cycle * 2 * kPi);
@@ -278,6 +277,17 @@ Pose posture(const FigureDef& f, const Motion& m) {
         break;
     }
     }
+}
+
+// Wings beat in the air and fold on the ground; a limbless floating thing bobs.
+void wingPose(const FigureDef& f, Act act, const Motion& m, Limbs& p) {
+    auto pivot = [&](Bone b) { return f.pivots[static_cast<size_t>(b)]; };
+    float height = std::max(0.5f, pivot(Bone::Head).y * 1.2f);
+    auto clock = static_cast<float>(m.clock);
+    Matrix4& whole = p.whole;
+    auto set = [&](Bone b, const Matrix4& r) { p.limb[static_cast<size_t>(b)] = about(pivot(b), r); };
+    bool winged = f.flies;
+    bool airborne = winged && (m.flying || act == Act::Fly || (act == Act::Cast && m.state == "Fly Flame Attack"));
     if (winged) {
         if (airborne || act == Act::Land) {
             float beat = std::sin(clock * (act == Act::Land ? 4.0f : 6.5f));
@@ -299,9 +309,20 @@ Pose posture(const FigureDef& f, const Motion& m) {
         // A floating thing with no limbs bobs.
         whole = glm::translate(Matrix4(1), {0, 0.08f * std::sin(clock * 3), 0}) * whole;
     }
-    Matrix4 body = whole * lean;
+}
+
+} // namespace
+
+Pose posture(const FigureDef& f, const Motion& m) {
+    Pose pose;
+    Act act = actOf(m.state);
+    Limbs p;
+    p.limb.fill(Matrix4(1));
+    actPose(f, act, m, p);
+    wingPose(f, act, m, p);
+    Matrix4 body = p.whole * p.lean;
     for (size_t b = 0; b < kBoneCount; ++b)
-        pose.bones[b] = b == static_cast<size_t>(Bone::Body) ? body : body * limb[b];
+        pose.bones[b] = b == static_cast<size_t>(Bone::Body) ? body : body * p.limb[b];
 
     if (m.sinceHit >= 0 && m.sinceHit < 0.08f)
         pose.overlay = {1, 1, 1, 0.65f};

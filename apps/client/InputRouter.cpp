@@ -21,10 +21,6 @@ Vector2 stickVector(const Rect& r, Vector2 at) {
     return d;
 }
 
-int slotIndex(int slot) {
-    return slot == Joystick::kRight ? 1 : 0;
-}
-
 } // namespace
 
 InputRouter::InputRouter(Engine& engine, CameraFn camera, Vector2 design)
@@ -38,11 +34,6 @@ void InputRouter::queuePointer(Vector2 at, bool down) {
     engine_.input().queuePointer({at.x, design_.y - at.y}, down);
 }
 
-void InputRouter::moveStick(Joystick& stick, Vector2 value) {
-    engine_.input().queueStick(stick.slot, value.x, value.y);
-    sent_[slotIndex(stick.slot)] = value;
-}
-
 void InputRouter::pointerDown(int64_t id, Vector2 at, bool primary) {
     if (primary) queuePointer(at, true);
     Hit hit = hitTest(widgets(), at);
@@ -50,7 +41,7 @@ void InputRouter::pointerDown(int64_t id, Vector2 at, bool primary) {
     p.rect = hit.rect;
     if (hit.joystick) {
         p.joystick = Ref<Joystick>(hit.joystick);
-        moveStick(*hit.joystick, stickVector(hit.rect, at));
+        p.value = stickVector(hit.rect, at);
     } else if (hit.pressable) {
         p.held = Ref<GameObject>(hit.object);
     }
@@ -61,7 +52,7 @@ void InputRouter::pointerMove(int64_t id, Vector2 at, bool primary) {
     auto it = pointers_.find(id);
     if (primary) queuePointer(at, it != pointers_.end());
     if (it == pointers_.end()) return;
-    if (Joystick* j = it->second.joystick.get()) moveStick(*j, stickVector(it->second.rect, at));
+    if (it->second.joystick) it->second.value = stickVector(it->second.rect, at);
 }
 
 void InputRouter::pointerUp(int64_t id, Vector2 at, bool primary) {
@@ -70,23 +61,15 @@ void InputRouter::pointerUp(int64_t id, Vector2 at, bool primary) {
     if (it == pointers_.end()) return;
     Pointer p = it->second;
     pointers_.erase(it);
-    if (Joystick* j = p.joystick.get()) moveStick(*j, {0, 0});
     // A button answers when it is let go over it, as on the phone.
     if (GameObject* held = p.held.get())
         if (hitTest(widgets(), at).object == held) press(*held);
 }
 
 void InputRouter::releaseAll() {
-    for (auto& [id, p] : pointers_)
-        if (Joystick* j = p.joystick.get()) moveStick(*j, {0, 0});
     pointers_.clear();
     std::fill(std::begin(keys_), std::end(keys_), false);
     padLeft_ = padRight_ = {0, 0};
-    for (int slot : {Joystick::kLeft, Joystick::kRight})
-        if (sent_[slotIndex(slot)] != Vector2{0, 0}) {
-            engine_.input().queueStick(slot, 0, 0);
-            sent_[slotIndex(slot)] = {0, 0};
-        }
 }
 
 void InputRouter::setMoveKey(int direction, bool down) {
@@ -98,24 +81,28 @@ void InputRouter::setPadSticks(Vector2 left, Vector2 right) {
     padRight_ = right;
 }
 
-bool InputRouter::fingerOn(int slot) const {
+std::optional<Vector2> InputRouter::fingerOn(int slot) const {
     for (auto& [id, p] : pointers_)
-        if (Joystick* j = p.joystick.get(); j && j->slot == slot) return true;
-    return false;
+        if (Joystick* j = p.joystick.get(); j && j->slot == slot) return p.value;
+    return std::nullopt;
 }
 
 void InputRouter::press(GameObject& object) {
-    // A tap goes through the engine's input by name. Where another pressable widget of the same name
-    // comes first, a tap by name would reach that one, so this one is pressed directly, just before
-    // the next frame, as the event system would.
-    for (const Widget& w : widgets()) {
-        if (w.object->name() != object.name() || !pressableOn(*w.object)) continue;
-        if (w.object == &object)
-            engine_.input().queueTap(object.name());
-        else
-            pendingPresses_.emplace_back(&object);
-        return;
+    if (onPress) onPress(object);
+    pendingPresses_.emplace_back(&object);
+}
+
+std::string InputRouter::tapName(const GameObject& object) const {
+    // From the widget's own name up through its parents' names, the first name that reaches it.
+    std::string name;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        const std::string& part = t->gameObject().name();
+        if (part.empty() || part.find('/') != std::string::npos) return {};
+        name = name.empty() ? part : part + "/" + name;
+        Component* target = engine_.input().tapTarget(name);
+        if (target && &target->gameObject() == &object) return name;
     }
+    return {};
 }
 
 bool InputRouter::pressAction(Action action) {
@@ -130,35 +117,45 @@ bool InputRouter::pressAction(Action action) {
     return false;
 }
 
-void InputRouter::beforeFrame() {
-    if (!fingerOn(Joystick::kLeft)) {
-        Vector2 keys{static_cast<float>(keys_[3]) - static_cast<float>(keys_[2]),
-                     static_cast<float>(keys_[0]) - static_cast<float>(keys_[1])};
-        float len = std::sqrt(keys.x * keys.x + keys.y * keys.y);
-        if (len > 1) keys /= len;
-        Vector2 left = (padLeft_.x != 0 || padLeft_.y != 0) ? padLeft_ : keys;
-        if (left != sent_[0]) {
-            engine_.input().queueStick(Joystick::kLeft, left.x, left.y);
-            sent_[0] = left;
+FrameInput InputRouter::beforeFrame() {
+    FrameInput sent;
+    Vector2 keys{static_cast<float>(keys_[3]) - static_cast<float>(keys_[2]),
+                 static_cast<float>(keys_[0]) - static_cast<float>(keys_[1])};
+    float len = std::sqrt(keys.x * keys.x + keys.y * keys.y);
+    if (len > 1) keys /= len;
+    // A finger on a stick wins over the pad, which wins over the keys.
+    Vector2 left = fingerOn(Joystick::kLeft).value_or((padLeft_.x != 0 || padLeft_.y != 0) ? padLeft_ : keys);
+    Vector2 right = fingerOn(Joystick::kRight).value_or(padRight_);
+    if (left != sent_[0]) {
+        engine_.input().queueStick(Joystick::kLeft, left.x, left.y);
+        sent_[0] = left;
+        sent.leftStick = left;
+    }
+    if (right != sent_[1]) {
+        engine_.input().queueStick(Joystick::kRight, right.x, right.y);
+        sent_[1] = right;
+    }
+    while (!pendingPresses_.empty()) {
+        GameObject* go = pendingPresses_.front().get();
+        pendingPresses_.pop_front();
+        if (!go || !go->activeInHierarchy() || !pressableOn(*go)) continue;
+        sent.tap = tapName(*go);
+        if (!sent.tap.empty()) {
+            engine_.input().queueTap(sent.tap);
+        } else {
+            // No name reaches it (a twin of the same name and parents comes first): pressed directly,
+            // as the event system would.
+            Component* c = pressableOn(*go);
+            engine_.input().setSelectedGameObject(go);
+            if (auto* b = dynamic_cast<Button*>(c))
+                b->click();
+            else
+                static_cast<Toggle*>(c)->press();
+            sent.unnamedPress = true;
         }
+        break;
     }
-    if (!fingerOn(Joystick::kRight) && padRight_ != sent_[1]) {
-        engine_.input().queueStick(Joystick::kRight, padRight_.x, padRight_.y);
-        sent_[1] = padRight_;
-    }
-    std::vector<Ref<GameObject>> presses;
-    presses.swap(pendingPresses_);
-    for (auto& ref : presses) {
-        GameObject* go = ref.get();
-        if (!go || !go->activeInHierarchy()) continue;
-        Component* c = pressableOn(*go);
-        if (!c) continue;
-        engine_.input().setSelectedGameObject(go);
-        if (auto* b = dynamic_cast<Button*>(c))
-            b->click();
-        else
-            static_cast<Toggle*>(c)->press();
-    }
+    return sent;
 }
 
 const GameObject* InputRouter::held() const {

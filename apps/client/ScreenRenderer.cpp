@@ -7,6 +7,7 @@
 #include "platform/Gui.h"
 #include "platform/Image.h"
 #include "platform/Joystick.h"
+#include "platform/RectTransform.h"
 #include "platform/Resources.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
@@ -15,10 +16,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vh::client {
 
 namespace {
+
+constexpr float kPi = 3.14159265f;
 
 ImU32 toImColor(Color c) {
     auto ch = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -27,6 +31,10 @@ ImU32 toImColor(Color c) {
 
 Color mul(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+float luminance(Color c) {
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
 }
 
 struct Token {
@@ -41,6 +49,44 @@ struct Line {
     float width = 0;
 };
 
+bool within(const GameObject& inner, const GameObject& outer) {
+    for (const Transform* t = &inner.transform(); t; t = t->parent())
+        if (&t->gameObject() == &outer) return true;
+    return false;
+}
+
+// A text on no picture of its own (no image on it or above it) lies over the world.
+bool overTheWorld(const GameObject& go) {
+    for (const Transform* t = &go.transform(); t; t = t->parent())
+        if (const Image* image = t->gameObject().getComponent<Image>(); image && image->isActiveAndEnabled()) return false;
+    return true;
+}
+
+bool isNumber(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A pie over `rect` from twelve o'clock, clockwise, covering `fraction` of the turn.
+void sweep(ImDrawList& list, ImVec2 a, ImVec2 b, float fraction, ImU32 color) {
+    ImVec2 c((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+    float r = std::hypot(b.x - a.x, b.y - a.y) * 0.5f;
+    list.PushClipRect(a, b, true);
+    // One solid fan: anti-aliased edges would show every seam between its triangles.
+    ImDrawListFlags flags = list.Flags;
+    list.Flags &= ~ImDrawListFlags_AntiAliasedFill;
+    int steps = std::max(2, static_cast<int>(std::ceil(48 * fraction)));
+    float start = -kPi / 2, end = start + 2 * kPi * fraction;
+    ImVec2 prev(c.x + r * std::cos(start), c.y + r * std::sin(start));
+    for (int i = 1; i <= steps; ++i) {
+        float t = start + (end - start) * static_cast<float>(i) / static_cast<float>(steps);
+        ImVec2 p(c.x + r * std::cos(t), c.y + r * std::sin(t));
+        list.AddTriangleFilled(c, prev, p, color);
+        prev = p;
+    }
+    list.Flags = flags;
+    list.PopClipRect();
+}
+
 } // namespace
 
 ScreenMap ScreenMap::fit(float designW, float designH, float windowW, float windowH) {
@@ -51,11 +97,12 @@ ScreenMap ScreenMap::fit(float designW, float designH, float windowW, float wind
     return m;
 }
 
-void ScreenRenderer::drawText(ImDrawList& list, const Rect& rect, std::string_view text, float size,
-                              Color color, bool bold, int alignment, const ScreenMap& map) {
-    if (text.empty() || size <= 0) return;
-    float px = size * map.scale;
-    if (px < 1) return;
+float ScreenRenderer::drawText(ImDrawList& list, const Rect& rect, std::string_view text, float size, Color color,
+                               bool bold, int alignment, const ScreenMap& map, bool shadowed) {
+    Vector2 topLeft = map.toWindow({rect.x, rect.y});
+    if (text.empty() || size <= 0) return topLeft.x;
+    // Never smaller than can be read, however small the window.
+    float px = std::max(size * map.scale, FontAtlas::kMinPixels);
     // Words in their runs, so a line can break between them and keep each run's colour.
     std::vector<Token> tokens;
     for (TextRun& run : parseRichText(foldFullWidth(text), color, bold)) {
@@ -76,7 +123,7 @@ void ScreenRenderer::drawText(ImDrawList& list, const Rect& rect, std::string_vi
         }
     }
     auto measure = [&](const Token& t) {
-        ImFont* f = t.bold && fonts_.bold ? fonts_.bold : fonts_.regular;
+        ImFont* f = fonts_.pick(px, t.bold);
         return f->CalcTextSizeA(px, FLT_MAX, 0, t.text.data(), t.text.data() + t.text.size()).x;
     };
     float maxWidth = rect.width * map.scale;
@@ -93,32 +140,51 @@ void ScreenRenderer::drawText(ImDrawList& list, const Rect& rect, std::string_vi
     }
     float lineHeight = px * 1.15f;
     float total = lineHeight * static_cast<float>(lines.size());
-    Vector2 topLeft = map.toWindow({rect.x, rect.y});
     float boxW = rect.width * map.scale, boxH = rect.height * map.scale;
     int column = alignment % 3, row = alignment / 3;
     float y = topLeft.y + (row == 0 ? 0 : row == 1 ? (boxH - total) * 0.5f : boxH - total);
+    float firstLeft = topLeft.x;
+    bool first = true;
+    // Light text over the world gets a soft shadow, so it reads on any ground.
+    float shadow = std::max(1.0f, px / 16);
     for (Line& line : lines) {
         // Trailing blanks take no room when lines are aligned.
         float width = line.width;
         if (!line.tokens.empty()) {
             Token& last = line.tokens.back();
-            std::string trimmed = last.text.substr(0, last.text.find_last_not_of(' ') + 1);
             Token tmp = last;
-            tmp.text = trimmed;
+            tmp.text = last.text.substr(0, last.text.find_last_not_of(' ') + 1);
             width -= measure(last) - measure(tmp);
         }
         float x = topLeft.x + (column == 0 ? 0 : column == 1 ? (boxW - width) * 0.5f : boxW - width);
+        if (first && !line.tokens.empty()) firstLeft = x, first = false;
         for (const Token& t : line.tokens) {
-            ImFont* f = t.bold && fonts_.bold ? fonts_.bold : fonts_.regular;
-            list.AddText(f, px, ImVec2(std::round(x), std::round(y)), toImColor(t.color), t.text.data(),
-                         t.text.data() + t.text.size());
+            ImFont* f = fonts_.pick(px, t.bold);
+            ImVec2 at(std::round(x), std::round(y));
+            if (shadowed && luminance(t.color) > 0.45f && t.color.a > 0.5f)
+                list.AddText(f, px, ImVec2(at.x + shadow, at.y + shadow), IM_COL32(0, 0, 0, 150), t.text.data(),
+                             t.text.data() + t.text.size());
+            list.AddText(f, px, at, toImColor(t.color), t.text.data(), t.text.data() + t.text.size());
             x += measure(t);
         }
         y += lineHeight;
     }
+    return firstLeft;
 }
 
-void ScreenRenderer::drawWidget(ImDrawList& list, const Widget& w, const ScreenMap& map, const GameObject* held) {
+void ScreenRenderer::drawIcon(ImDrawList& list, uint32_t icon, Vector2 centre, float pixels, Color color) {
+    if (!fonts_.hasIcons() || icon == 0) return;
+    ImFont* f = fonts_.pick(pixels, false);
+    std::string glyph = utf8(icon);
+    ImVec2 size = f->CalcTextSizeA(pixels, FLT_MAX, 0, glyph.data(), glyph.data() + glyph.size());
+    ImVec2 at(std::round(centre.x - size.x * 0.5f), std::round(centre.y - size.y * 0.5f));
+    list.AddText(f, pixels, ImVec2(at.x + 1, at.y + 1), IM_COL32(0, 0, 0, 110), glyph.data(),
+                 glyph.data() + glyph.size());
+    list.AddText(f, pixels, at, toImColor(color), glyph.data(), glyph.data() + glyph.size());
+}
+
+void ScreenRenderer::drawWidget(ImDrawList& list, const Widget& w, const ScreenMap& map, const GameObject* held,
+                                const PlayerBars& bars, std::function<void()>& afterChildren) {
     if (w.rect.width <= 0 || w.rect.height <= 0) return;
     if (w.clip) {
         Rect seen = w.visibleRect();
@@ -129,18 +195,40 @@ void ScreenRenderer::drawWidget(ImDrawList& list, const Widget& w, const ScreenM
     }
     Vector2 a = map.toWindow({w.rect.x, w.rect.y});
     Vector2 b = map.toWindow({w.rect.x + w.rect.width, w.rect.y + w.rect.height});
+    Vector2 centre{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
     const GameObject& go = *w.object;
+    Decor decor = decorFor(go);
     if (const Image* image = go.getComponent<Image>(); image && image->isActiveAndEnabled()) {
         Color c = image->drawnColor();
         if (held == &go) c = {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a};
-        list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), toImColor(c));
-        if (paintImage) paintImage(list, go, a, b);
-        // A sprite the data gives no colour of shows its name, so the screen can still be read.
-        if (image->sprite && image->sprite->color == Color::white() && w.rect.width >= 48 &&
-            w.rect.height >= 20) {
-            std::string name = image->sprite->path.substr(image->sprite->path.find_last_of('/') + 1);
-            drawText(list, w.rect, name, std::min(14.0f, w.rect.height * 0.4f), {0.2f, 0.2f, 0.2f, 0.8f}, false,
-                     static_cast<int>(TextAnchor::MiddleCenter), map);
+        if (decor.kind == DecorKind::Cooldown) {
+            // The game drains the overlay from the top as the skill cools; drawn as a sweep round the
+            // whole button instead, what is left of the turn being what is left to wait.
+            const Transform* parent = go.transform().parent();
+            const auto* rt = go.getComponent<RectTransform>();
+            const auto* buttonRt = parent ? parent->gameObject().getComponent<RectTransform>() : nullptr;
+            if (rt && buttonRt && rt->sizeDelta.y > 0) {
+                float fraction = std::clamp(w.rect.height / rt->sizeDelta.y, 0.0f, 1.0f);
+                if (fraction > 0.002f) {
+                    Vector2 size = buttonRt->sizeDelta * map.scale;
+                    ImVec2 bottomCentre((a.x + b.x) * 0.5f, b.y);
+                    ImVec2 p0(bottomCentre.x - size.x * 0.5f, bottomCentre.y - size.y);
+                    ImVec2 p1(bottomCentre.x + size.x * 0.5f, bottomCentre.y);
+                    sweep(list, p0, p1, fraction, toImColor(c));
+                }
+            }
+        } else if (decor.kind == DecorKind::CurrencyIcon && fonts_.hasIcons()) {
+            drawIcon(list, decor.icon, centre, (b.y - a.y) * 1.05f, c);
+        } else {
+            list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), toImColor(c));
+            if (paintImage) paintImage(list, go, a, b);
+            // A sprite the data gives no colour of shows its name, so the screen can still be read.
+            if (image->sprite && image->sprite->color == Color::white() && w.rect.width >= 48 &&
+                w.rect.height >= 20) {
+                std::string name = image->sprite->path.substr(image->sprite->path.find_last_of('/') + 1);
+                drawText(list, w.rect, name, std::min(14.0f, w.rect.height * 0.4f), {0.2f, 0.2f, 0.2f, 0.8f},
+                         false, static_cast<int>(TextAnchor::MiddleCenter), map);
+            }
         }
     }
     if (const Toggle* toggle = go.getComponent<Toggle>(); toggle && toggle->isActiveAndEnabled()) {
@@ -152,25 +240,77 @@ void ScreenRenderer::drawWidget(ImDrawList& list, const Widget& w, const ScreenM
                                ImVec2(p1.x - side * 0.2f, p1.y - side * 0.2f), IM_COL32(40, 160, 60, 255));
     }
     if (const Joystick* stick = go.getComponent<Joystick>(); stick && stick->isActiveAndEnabled()) {
-        ImVec2 centre((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
         float r = std::min(b.x - a.x, b.y - a.y) * 0.5f;
         Vector2 d = stick->direction();
-        list.AddCircle(centre, r, IM_COL32(255, 255, 255, 120), 40, 2 * map.scale);
+        list.AddCircle(ImVec2(centre.x, centre.y), r, IM_COL32(255, 255, 255, 120), 40, 2 * map.scale);
         list.AddCircleFilled(ImVec2(centre.x + d.x * r * 0.6f, centre.y - d.y * r * 0.6f), r * 0.35f,
                              IM_COL32(255, 255, 255, 150), 32);
     }
-    if (const Text* text = go.getComponent<Text>(); text && text->isActiveAndEnabled())
-        drawText(list, w.rect, text->text, static_cast<float>(text->fontSize), text->color,
-                 text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic,
-                 static_cast<int>(text->alignment), map);
+    switch (decor.kind) {
+    case DecorKind::ActionButton: {
+        const Button* button = go.getComponent<Button>();
+        bool usable = button && button->canBePressed() && !energyShort(go);
+        drawIcon(list, decor.icon, centre, (b.y - a.y) * 0.5f,
+                 usable ? Color{0.12f, 0.1f, 0.08f, 0.9f} : Color{0.25f, 0.25f, 0.25f, 0.7f});
+        if (!decor.caption.empty())
+            drawText(list, {w.rect.x - 15, w.rect.y + w.rect.height - 4, w.rect.width + 30, 30}, decor.caption, 15,
+                     Color::white(), true, static_cast<int>(TextAnchor::MiddleCenter), map, true);
+        break;
+    }
+    case DecorKind::HealthBar:
+    case DecorKind::EnergyBar: {
+        int value = decor.kind == DecorKind::HealthBar ? bars.hp : bars.mp;
+        int limit = decor.kind == DecorKind::HealthBar ? bars.hpMax : bars.mpMax;
+        if (limit > 0) {
+            Rect r = w.rect;
+            float size = std::max(10.0f, r.height * 0.8f);
+            afterChildren = [this, &list, r, value, limit, size, map] {
+                drawText(list, r, std::to_string(value) + " / " + std::to_string(limit), size, Color::white(), true,
+                         static_cast<int>(TextAnchor::MiddleCenter), map, true);
+            };
+        }
+        break;
+    }
+    case DecorKind::EmptySlot: {
+        // Dark on a light slot, light on a dark one.
+        const Image* image = go.getComponent<Image>();
+        bool light = image && luminance(image->drawnColor()) > 0.5f;
+        drawText(list, w.rect, decor.caption, std::clamp(w.rect.height * 0.22f, 12.0f, 18.0f),
+                 light ? Color{0.15f, 0.15f, 0.18f, 0.9f} : Color{0.85f, 0.85f, 0.85f, 0.85f}, false,
+                 static_cast<int>(TextAnchor::MiddleCenter), map);
+        break;
+    }
+    default:
+        break;
+    }
+    if (const Text* text = go.getComponent<Text>(); text && text->isActiveAndEnabled()) {
+        bool textBold = text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic;
+        std::string shown = text->text;
+        if (decor.kind == DecorKind::Level && isNumber(shown)) shown = decor.caption + shown;
+        float left = drawText(list, w.rect, shown, static_cast<float>(text->fontSize), text->color, textBold,
+                              static_cast<int>(text->alignment), map, overTheWorld(go));
+        if (decor.kind == DecorKind::Counter && !shown.empty()) {
+            float px = static_cast<float>(text->fontSize) * map.scale;
+            Color colour = decor.icon == icons::kDiamond ? Color{0.3f, 0.9f, 1, 1} : Color{0.75f, 0.45f, 0.95f, 1};
+            drawIcon(list, decor.icon, {left - px * 0.75f, centre.y}, px, colour);
+        }
+    }
     if (w.clip) list.PopClipRect();
 }
 
 void ScreenRenderer::drawWorld(Engine& engine, const std::vector<Widget>& widgets, const ScreenMap& map) {
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    std::function<void()> unused;
     for (const Widget& w : widgets)
-        if (w.world) drawWidget(list, w, map, nullptr);
-    for (const DrawCommand& cmd : engine.gui().drawList()) {
+        if (w.world) drawWidget(list, w, map, nullptr, {}, unused);
+    const std::vector<DrawCommand>& commands = engine.gui().drawList();
+    std::vector<Rect> labels;
+    for (const DrawCommand& cmd : commands)
+        if (cmd.kind == DrawCommand::Kind::Label)
+            labels.push_back({cmd.rect.x, cmd.rect.y, cmd.rect.width, static_cast<float>(cmd.style.fontSize)});
+    std::vector<Vector2> offsets = stackedLabelOffsets(labels);
+    size_t label = 0;
+    for (const DrawCommand& cmd : commands) {
         if (cmd.kind == DrawCommand::Kind::Texture) {
             const Texture2D* tex = cmd.texture.empty() ? nullptr : engine.resources().texture(cmd.texture);
             Color c = mul(tex ? tex->color : Color::white(), cmd.tint);
@@ -180,16 +320,60 @@ void ScreenRenderer::drawWorld(Engine& engine, const std::vector<Widget>& widget
             continue;
         }
         const GuiStyle& s = cmd.style;
-        drawText(list, cmd.rect, cmd.text, static_cast<float>(s.fontSize), mul(s.textColor, cmd.tint),
+        Vector2 offset = offsets[label++];
+        Rect at{cmd.rect.x + offset.x, cmd.rect.y + offset.y, cmd.rect.width, cmd.rect.height};
+        drawText(list, at, cmd.text, static_cast<float>(s.fontSize), mul(s.textColor, cmd.tint),
                  s.fontStyle == FontStyle::Bold || s.fontStyle == FontStyle::BoldAndItalic,
-                 static_cast<int>(s.alignment), map);
+                 static_cast<int>(s.alignment), map, true);
     }
 }
 
-void ScreenRenderer::drawScreen(const std::vector<Widget>& widgets, const ScreenMap& map, const GameObject* held) {
+void ScreenRenderer::drawScreen(const std::vector<Widget>& widgets, const ScreenMap& map, const GameObject* held,
+                                const PlayerBars& bars) {
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
-    for (const Widget& w : widgets)
-        if (!w.world) drawWidget(list, w, map, held);
+    // What goes over a widget's children waits until the last of them is drawn.
+    std::vector<std::pair<const GameObject*, std::function<void()>>> pending;
+    auto flushUntil = [&](const GameObject* next) {
+        while (!pending.empty() && !(next && within(*next, *pending.back().first))) {
+            pending.back().second();
+            pending.pop_back();
+        }
+    };
+    for (const Widget& w : widgets) {
+        if (w.world) continue;
+        flushUntil(w.object);
+        std::function<void()> after;
+        drawWidget(list, w, map, held, bars, after);
+        if (after) pending.emplace_back(w.object, std::move(after));
+    }
+    flushUntil(nullptr);
+    drawNotices(list, map);
+}
+
+void ScreenRenderer::notify(const Rect& over, std::string text) {
+    notices_.push_back({over, std::move(text), Clock::now() + std::chrono::milliseconds(1500)});
+}
+
+void ScreenRenderer::drawNotices(ImDrawList& list, const ScreenMap& map) {
+    auto now = Clock::now();
+    notices_.erase(std::remove_if(notices_.begin(), notices_.end(), [&](const Notice& n) { return n.until < now; }),
+                   notices_.end());
+    for (const Notice& n : notices_) {
+        Rect r{n.over.x - 60, n.over.y - 34, n.over.width + 120, 30};
+        Vector2 a = map.toWindow({r.x + 20, r.y + 2}), b = map.toWindow({r.x + r.width - 20, r.y + r.height - 2});
+        list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(20, 20, 30, 200), 6 * map.scale);
+        drawText(list, r, n.text, 16, {1, 0.85f, 0.4f, 1}, true, static_cast<int>(TextAnchor::MiddleCenter), map);
+    }
+}
+
+void ScreenRenderer::drawFocus(const Rect& rect, const ScreenMap& map) {
+    if (rect.width <= 0 || rect.height <= 0) return;
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    float pad = 3 * map.scale;
+    Vector2 a = map.toWindow({rect.x, rect.y});
+    Vector2 b = map.toWindow({rect.x + rect.width, rect.y + rect.height});
+    list.AddRect(ImVec2(a.x - pad, a.y - pad), ImVec2(b.x + pad, b.y + pad), IM_COL32(255, 214, 64, 255),
+                 4 * map.scale, 0, std::max(2.0f, 3 * map.scale));
 }
 
 } // namespace vh::client

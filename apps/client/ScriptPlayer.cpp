@@ -10,6 +10,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 
 namespace vh::client {
 
@@ -36,6 +37,9 @@ bool ScriptPlayer::load(const std::string& path, int& status) {
         status = static_cast<int>(ConsoleStatus::Unreadable);
         return false;
     }
+    std::istringstream in(*text);
+    for (std::string l; std::getline(in, l);)
+        lines_.push_back(l.size() && l.back() == '\r' ? l.substr(0, l.size() - 1) : l);
     if (!Console::parse(*text, script_, error)) {
         std::cerr << error << '\n';
         status = static_cast<int>(ConsoleStatus::ScriptError);
@@ -45,16 +49,40 @@ bool ScriptPlayer::load(const std::string& path, int& status) {
     return true;
 }
 
-void ScriptPlayer::runThrough(Console& console) {
-    ConsoleStatus s = console.run(script_);
-    status_ = static_cast<int>(s);
-    done_ = true;
+const std::string& ScriptPlayer::lineOf(const ConsoleCommand& command) const {
+    static const std::string none;
+    auto at = static_cast<size_t>(command.line - 1);
+    return command.line >= 1 && at < lines_.size() ? lines_[at] : none;
 }
 
-void ScriptPlayer::step(Console& console, Engine& engine, float frameSeconds) {
+void ScriptPlayer::runThrough(Console& console, Engine& engine, const Listener& listener) {
+    done_ = true;
+    if (!listener.command) {
+        status_ = static_cast<int>(console.run(script_));
+        return;
+    }
+    // As Console::run, telling the listener of each command.
+    for (const ConsoleCommand& c : script_) {
+        Console::Outcome outcome = console.execute(c);
+        listener.command(lineOf(c));
+        if (outcome == Console::Outcome::Failed || outcome == Console::Outcome::ScriptError) {
+            status_ = outcome == Console::Outcome::Failed ? 1 : 2;
+            return;
+        }
+        if (engine.application().quitRequested()) break;
+    }
+    if (console.failedExpectations() > 0) {
+        int n = console.failedExpectations();
+        std::cerr << n << (n == 1 ? " expectation" : " expectations") << " failed\n";
+        status_ = 1;
+    }
+}
+
+void ScriptPlayer::step(Console& console, Engine& engine, float frameSeconds, const Listener& listener) {
     if (frames_ > 0) {
         console.frame();
         --frames_;
+        if (listener.frame) listener.frame();
         return;
     }
     if (at_ >= script_.size() || engine.application().quitRequested()) {
@@ -75,6 +103,7 @@ void ScriptPlayer::step(Console& console, Engine& engine, float frameSeconds) {
         return;
     }
     Console::Outcome outcome = console.execute(c);
+    if (listener.command) listener.command(lineOf(c));
     if (outcome == Console::Outcome::Failed || outcome == Console::Outcome::ScriptError) {
         status_ = outcome == Console::Outcome::Failed ? 1 : 2;
         at_ = script_.size();

@@ -6,6 +6,7 @@
 #include "platform/Console.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,13 @@ namespace vh::client {
 
 class ScriptPlayer {
 public:
+    // Told of each command that runs, with its line as written, and of each frame a `wait` or a
+    // `frames` runs in the window (a recording follows the script through them).
+    struct Listener {
+        std::function<void(const std::string& line)> command;
+        std::function<void()> frame;
+    };
+
     // Reads and checks the script; false with the exit status (unreadable, malformed) when it cannot.
     // An empty path is no script.
     bool load(const std::string& path, int& status);
@@ -23,14 +31,17 @@ public:
     int status() const { return status_; }
 
     // Runs the whole script at once, as the runner does.
-    void runThrough(Console& console);
+    void runThrough(Console& console, Engine& engine, const Listener& listener = {});
     // One game step of the script.
-    void step(Console& console, Engine& engine, float frameSeconds);
+    void step(Console& console, Engine& engine, float frameSeconds, const Listener& listener = {});
     // The final status, counting the console's failed expectations.
     int finalStatus(const Console& console) const;
 
 private:
+    const std::string& lineOf(const ConsoleCommand& command) const;
+
     std::vector<ConsoleCommand> script_;
+    std::vector<std::string> lines_;
     size_t at_ = 0;
     int64_t frames_ = 0;
     bool done_ = true;

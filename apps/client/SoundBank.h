@@ -56,7 +56,7 @@ private:
     };
     struct Note {
         float freq = 0, phase = 0, gain = 0, decay = 0;
-        int kind = 0; // 0 soft sine, 1 pluck, 2 reed, 3 drum
+        int kind = 0; // 0 soft sine, 1 pluck, 2 reed, 3 drum, 4 hat (noise)
         int left = 0;
     };
     void sequence();

@@ -6,6 +6,7 @@
 
 #include "content/MapController.h"
 #include "content/PlayerSelectController.h"
+#include "enemies/RedDragonAI.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
@@ -255,7 +256,8 @@ void markQuad(std::vector<ParticleVertex>& out, Vector3 at, float size, Color c,
         out.push_back({at.x + k[0] * size * 0.5f, at.y, at.z + k[1] * size * 0.5f, k[0], k[1], c.r, c.g, c.b, c.a, mark});
 }
 
-constexpr size_t kMaxFigureBones = kBoneCount;
+// How high the dragons fly above the hero's ground while they circle.
+constexpr float kFlightHeight = 4.5f;
 // The side of the ground's blocks of props, in world units.
 constexpr float kPropBlock = 24;
 
@@ -286,7 +288,7 @@ struct WorldRenderer::Item {
 };
 
 struct WorldRenderer::Figure {
-    const Mesh* mesh = nullptr;
+    const std::vector<MeshVertex>* mesh = nullptr;
     std::array<Matrix4, kBoneCount> bones;
     Color body;
     Color overlay;
@@ -370,8 +372,7 @@ WorldRenderer::~WorldRenderer() {
     };
     for (Mesh* m : {&box_, &sphere_, &capsule_, &quad_, &marks_, &particles_})
         drop(*m);
-    for (auto& [def, mesh] : figureMeshes_)
-        drop(mesh);
+    drop(figureBatch_);
     if (place_) {
         drop(place_->propMesh);
         drop(place_->groundMesh);
@@ -380,14 +381,14 @@ WorldRenderer::~WorldRenderer() {
     }
 }
 
-void WorldRenderer::upload(Mesh& mesh, const void* data, size_t bytes, int stride, bool sprites) {
+void WorldRenderer::upload(Mesh& mesh, const void* data, size_t bytes, int stride, bool sprites, bool stream) {
     if (!mesh.vao) {
         glGenVertexArrays(1, &mesh.vao);
         glGenBuffers(1, &mesh.vbo);
     }
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, sprites ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, stream ? GL_STREAM_DRAW : GL_STATIC_DRAW);
     auto at = [](size_t floats) { return reinterpret_cast<void*>(floats * sizeof(float)); };
     for (GLuint i = 0; i < 4; ++i)
         glEnableVertexAttribArray(i);
@@ -406,12 +407,9 @@ void WorldRenderer::upload(Mesh& mesh, const void* data, size_t bytes, int strid
     mesh.count = static_cast<int>(bytes / static_cast<size_t>(stride));
 }
 
-const WorldRenderer::Mesh& WorldRenderer::figureMesh(const FigureDef& figure) {
+const std::vector<MeshVertex>& WorldRenderer::figureMesh(const FigureDef& figure) {
     auto [it, fresh] = figureMeshes_.try_emplace(&figure);
-    if (fresh) {
-        std::vector<MeshVertex> v = client::figureMesh(figure);
-        upload(it->second, v.data(), v.size() * sizeof(MeshVertex), sizeof(MeshVertex), false);
-    }
+    if (fresh) it->second = client::figureMesh(figure);
     return it->second;
 }
 
@@ -442,9 +440,16 @@ void WorldRenderer::updatePlace(Engine& engine) {
     place_->def = def;
     placeTitle_ = def->title;
 
-    // The ground's extent, and the spots where the game happens.
-    const Look* look = ground->getComponent<Look>();
-    Vector3 gp = ground->transform().position(), gs = look->size * ground->transform().lossyScale();
+    surveySite(objects, *ground);
+    buildProps(scene);
+    buildGround();
+}
+
+// The ground's extent, the spots where the game happens and the ways between them, and the marks of
+// the map.
+void WorldRenderer::surveySite(const std::vector<GameObject*>& objects, const GameObject& ground) {
+    const Look* look = ground.getComponent<Look>();
+    Vector3 gp = ground.transform().position(), gs = look->size * ground.transform().lossyScale();
     PlaceSite& site = place_->site;
     site.x0 = gp.x - gs.x / 2, site.x1 = gp.x + gs.x / 2, site.z0 = gp.z - gs.z / 2, site.z1 = gp.z + gs.z / 2;
     place_->groundY = gp.y + gs.y / 2;
@@ -483,7 +488,11 @@ void WorldRenderer::updatePlace(Engine& engine) {
     site.clear.push_back({spawn, 12});
     for (const PlaceSite::Spot& s : std::vector<PlaceSite::Spot>(site.clear))
         site.ways.push_back({spawn, s.at, 4});
+}
 
+void WorldRenderer::buildProps(const std::string& scene) {
+    const PlaceDef* def = place_->def;
+    const PlaceSite& site = place_->site;
     uint32_t seed = 1000u + static_cast<uint32_t>(chapterOf(scene));
     place_->props = scatterProps(*def, *looks_, site, seed);
     // One mesh, laid out block by block of the ground, so that only the blocks in view are drawn.
@@ -510,6 +519,11 @@ void WorldRenderer::updatePlace(Engine& engine) {
     }
     upload(place_->propMesh, v.data(), v.size() * sizeof(MeshVertex), sizeof(MeshVertex), false);
 
+}
+
+void WorldRenderer::buildGround() {
+    const PlaceDef* def = place_->def;
+    const PlaceSite& site = place_->site;
     // The ground: a grid over the whole extent (fine enough for the fog to be worked out at its
     // corners), textured by the place's pattern.
     float y = place_->groundY;
@@ -539,7 +553,6 @@ void WorldRenderer::updatePlace(Engine& engine) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
-
 // --- gathering -----------------------------------------------------------------------------------
 
 void WorldRenderer::beginFrame(Engine& engine, const Camera& camera, const Viewport& viewport, Frame& f) {
@@ -593,7 +606,7 @@ void WorldRenderer::gather(Engine& engine, Frame& f) {
         if (look && look->shape != Look::Shape::None) {
             const Renderer* renderer = go->getComponent<Renderer>();
             if (renderer && !renderer->isActiveAndEnabled()) continue;
-            if (gatherLook(engine, *go, *look, f)) continue;
+            if (gatherLook(*go, *look, f)) continue;
             Color color = renderer ? mul(look->color, renderer->material.color) : look->color;
             Vector3 size = look->size;
             const Mesh* mesh = &box_;
@@ -628,7 +641,7 @@ void WorldRenderer::gather(Engine& engine, Frame& f) {
         }
         gatherExtras(*go, f);
     }
-    gatherMotes(engine, f);
+    gatherMotes(f);
     std::erase_if(trails_, [&](const auto& entry) {
         return std::find(f.liveTrails.begin(), f.liveTrails.end(), entry.first) == f.liveTrails.end();
     });
@@ -637,8 +650,7 @@ void WorldRenderer::gather(Engine& engine, Frame& f) {
         watch.seen = false;
 }
 
-bool WorldRenderer::gatherLook(Engine& engine, GameObject& go, const Look& look, Frame& f) {
-    (void)engine;
+bool WorldRenderer::gatherLook(GameObject& go, const Look& look, Frame& f) {
     if (!looks_) return false;
     if (f.onGround && go.name() == "Ground") return true;
     if (const std::string* key = looks_->effectOfName(go.name())) {
@@ -678,9 +690,15 @@ void WorldRenderer::gatherFigure(GameObject& go, const Look& look, const FigureD
     const Renderer* renderer = go.getComponent<Renderer>();
     Color body = renderer ? mul(look.color, renderer->material.color) : look.color;
     if (def.parts.empty()) return;
-    Matrix4 world = go.transform().localToWorldMatrix() * figureBase(def);
     // The model the figure belongs to: the look's own object or the one it sits on.
     Transform* root = go.transform().parent() && go.name() == "Body" ? go.transform().parent() : &go.transform();
+    // A dragon circles the hero on the ground's plane; it is drawn up at its flight height, coming
+    // down over the last seconds of its flight.
+    float lift = 0;
+    if (def.flies)
+        if (const RedDragonAI* dragon = root->gameObject().getComponent<RedDragonAI>(); dragon && dragon->flyTime > 0)
+            lift = kFlightHeight * std::clamp(dragon->flyTime / 1.5f, 0.0f, 1.0f);
+    Matrix4 world = glm::translate(Matrix4(1), {0, lift, 0}) * go.transform().localToWorldMatrix() * figureBase(def);
     bool posed = def.pivots[static_cast<size_t>(Bone::Head)] != Vector3{0, 0, 0} ||
                  def.pivots[static_cast<size_t>(Bone::Body)] != Vector3{0, 0, 0};
     Pose pose;
@@ -697,7 +715,7 @@ void WorldRenderer::gatherFigure(GameObject& go, const Look& look, const FigureD
             m.stateLength = info.length;
         }
         m.state = state;
-        m.flying = def.flies && root->position().y - f.groundY > 1.5f;
+        m.flying = def.flies && root->position().y + lift - f.groundY > 1.5f;
         HitWatch& watch = hits_[root->gameObject().creationIndex()];
         watch.seen = true;
         size_t markers = hitMarkers(root->gameObject());
@@ -708,7 +726,7 @@ void WorldRenderer::gatherFigure(GameObject& go, const Look& look, const FigureD
     }
     Figure fig;
     fig.mesh = &figureMesh(def);
-    for (size_t b = 0; b < kMaxFigureBones; ++b)
+    for (size_t b = 0; b < kBoneCount; ++b)
         fig.bones[b] = world * pose.bones[b];
     fig.body = body;
     fig.overlay = pose.overlay;
@@ -719,7 +737,7 @@ void WorldRenderer::gatherFigure(GameObject& go, const Look& look, const FigureD
     if (def.shadow > 0) {
         Vector3 p = root->position();
         float ground = f.onGround ? f.groundY : p.y;
-        float height = std::max(0.0f, p.y - ground);
+        float height = std::max(0.0f, p.y + lift - ground);
         float scale = glm::length(Vector3(go.transform().localToWorldMatrix()[0]));
         float fade = std::clamp(1 - height / 30, 0.3f, 1.0f);
         markQuad(f.marks, {p.x, ground + 0.03f, p.z}, 2.2f * def.shadow * scale * (1 + height / 40),
@@ -804,8 +822,7 @@ void WorldRenderer::gatherExtras(GameObject& go, Frame& f) {
     }
 }
 
-void WorldRenderer::gatherMotes(Engine& engine, Frame& f) {
-    (void)engine;
+void WorldRenderer::gatherMotes(Frame& f) {
     if (!place_ || !place_->def || place_->def->moteCount <= 0) return;
     // Dust, fireflies or embers drifting about the hero.
     Vector3 centre = f.hero ? f.hero->position() : f.camera;
@@ -884,23 +901,39 @@ void WorldRenderer::drawItems(const Frame& f, bool seeThrough) {
 }
 
 void WorldRenderer::drawFigures(const Frame& f) {
-    setLighting(*lit_, f);
-    int bones = lit_->uniform("uBones"), body = lit_->uniform("uBody"), overlay = lit_->uniform("uOverlay");
+    // Every figure posed here into one batch in world space, its colours and hit overlay worked
+    // out: one draw for the crowd, which a software renderer takes far better than one each.
+    batch_.clear();
     for (const Figure& fig : f.figures) {
-        glUniformMatrix4fv(bones, kBoneCount, GL_FALSE, glm::value_ptr(fig.bones[0]));
-        glUniform4f(body, fig.body.r, fig.body.g, fig.body.b, 1);
-        glUniform4f(overlay, fig.overlay.r, fig.overlay.g, fig.overlay.b, fig.overlay.a);
-        glBindVertexArray(fig.mesh->vao);
-        glDrawArrays(GL_TRIANGLES, 0, fig.mesh->count);
-        ++drawn_;
+        std::array<glm::mat3, kBoneCount> turns;
+        for (size_t b = 0; b < kBoneCount; ++b)
+            turns[b] = glm::mat3(fig.bones[b]);
+        const Color& o = fig.overlay;
+        for (const MeshVertex& v : *fig.mesh) {
+            auto b = static_cast<size_t>(v.bone + 0.5f);
+            Vector3 p = Vector3(fig.bones[b] * Vector4(v.x, v.y, v.z, 1));
+            Vector3 n = turns[b] * Vector3(v.nx, v.ny, v.nz);
+            Vector3 c{v.r, v.g, v.b};
+            if (v.a > 0.5f) c *= Vector3{fig.body.r, fig.body.g, fig.body.b};
+            c += (Vector3{o.r, o.g, o.b} - c) * o.a;
+            batch_.push_back({p.x, p.y, p.z, n.x, n.y, n.z, c.x, c.y, c.z, 0, 0});
+        }
     }
+    if (batch_.empty()) return;
+    setLighting(*lit_, f);
+    setMatrix(lit_->uniform("uBones"), Matrix4(1));
+    glUniform4f(lit_->uniform("uBody"), 1, 1, 1, 1);
+    upload(figureBatch_, batch_.data(), batch_.size() * sizeof(MeshVertex), sizeof(MeshVertex), false, true);
+    glBindVertexArray(figureBatch_.vao);
+    glDrawArrays(GL_TRIANGLES, 0, figureBatch_.count);
+    ++drawn_;
 }
 
 void WorldRenderer::drawMarks(const Frame& f) {
     if (f.marks.empty()) return;
     glUseProgram(sprite_->id());
     setMatrix(sprite_->uniform("uViewProj"), f.viewProj);
-    upload(marks_, f.marks.data(), f.marks.size() * sizeof(ParticleVertex), sizeof(ParticleVertex), true);
+    upload(marks_, f.marks.data(), f.marks.size() * sizeof(ParticleVertex), sizeof(ParticleVertex), true, true);
     glBindVertexArray(marks_.vao);
     glDrawArrays(GL_TRIANGLES, 0, marks_.count);
     ++drawn_;
@@ -914,7 +947,7 @@ void WorldRenderer::drawParticles(const Frame& f) {
     for (auto* list : {&blended, &additive}) {
         if (list->empty()) continue;
         glBlendFunc(GL_SRC_ALPHA, list == &additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-        upload(particles_, list->data(), list->size() * sizeof(ParticleVertex), sizeof(ParticleVertex), true);
+        upload(particles_, list->data(), list->size() * sizeof(ParticleVertex), sizeof(ParticleVertex), true, true);
         glBindVertexArray(particles_.vao);
         glDrawArrays(GL_TRIANGLES, 0, particles_.count);
         ++drawn_;

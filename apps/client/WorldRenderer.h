@@ -9,6 +9,7 @@
 //   - the effect objects as particles, the walls that keep the hero in as faint boxes, the trail a
 //     swung weapon leaves and the glows, see-through and farthest first.
 // It also paints the chapter's map and mini-map pictures into the map images of the battle screen.
+#include "FigureMesh.h"
 #include "LookLibrary.h"
 #include "Particles.h"
 #include "Place.h"
@@ -76,16 +77,20 @@ private:
     struct Frame;
     struct PlaceState;
 
-    void upload(Mesh& mesh, const void* data, size_t bytes, int stride, bool particles);
-    const Mesh& figureMesh(const FigureDef& figure);
+    // Vertices of MeshVertex (or, with `sprites`, ParticleVertex); `stream` for those made anew each frame.
+    void upload(Mesh& mesh, const void* data, size_t bytes, int stride, bool sprites, bool stream = false);
+    const std::vector<MeshVertex>& figureMesh(const FigureDef& figure);
     void beginFrame(Engine& engine, const Camera& camera, const Viewport& viewport, Frame& frame);
     void updatePlace(Engine& engine);
+    void surveySite(const std::vector<GameObject*>& objects, const GameObject& ground);
+    void buildProps(const std::string& scene);
+    void buildGround();
     void gather(Engine& engine, Frame& frame);
-    bool gatherLook(Engine& engine, GameObject& go, const Look& look, Frame& frame);
+    bool gatherLook(GameObject& go, const Look& look, Frame& frame);
     void gatherFigure(GameObject& go, const Look& look, const FigureDef& def, Frame& frame);
     void gatherEffect(GameObject& go, const Look& look, const EffectDef& def, Frame& frame);
     void gatherExtras(GameObject& go, Frame& frame);
-    void gatherMotes(Engine& engine, Frame& frame);
+    void gatherMotes(Frame& frame);
     void drawPlace(const Frame& frame);
     void drawItems(const Frame& frame, bool seeThrough);
     void drawFigures(const Frame& frame);
@@ -98,7 +103,9 @@ private:
     std::unique_ptr<GlProgram> lit_, ground_, sprite_;
     Mesh box_, sphere_, capsule_, quad_, marks_, particles_;
     std::optional<LookLibrary> looks_;
-    std::map<const FigureDef*, Mesh> figureMeshes_;
+    std::map<const FigureDef*, std::vector<MeshVertex>> figureMeshes_;
+    std::vector<MeshVertex> batch_;
+    Mesh figureBatch_;
     std::unique_ptr<PlaceState> place_;
     std::string placeTitle_;
     ParticleField field_;

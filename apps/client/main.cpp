@@ -11,13 +11,17 @@
 namespace {
 
 constexpr const char* kFooter =
-    R"(Keys (change them in Settings, from the pause menu): WASD move, J attack, K shield,
+    R"(Keys (change them in Settings, from the pause menu): WASD or the arrows move, J attack, K shield,
 L sprint, U curse, I recovery; Escape pauses (save, settings, quit); F1 shows the developer overlay
-with the console. Bindings and sound settings live in $XDG_CONFIG_HOME/vardenhall/bindings.json.
+with the console. Menus: the arrows or Tab move between buttons, Enter presses, Escape backs out;
+on the battle screen Tab opens the menu bar. A game controller: the left stick or the d-pad moves,
+A B X Y and the right shoulder act, Start pauses, Back opens the menu bar; in menus the d-pad or the
+stick moves, A presses and B backs out. Bindings and sound settings live in
+$XDG_CONFIG_HOME/vardenhall/bindings.json.
 
 Exit codes: 0 success; 1 a failed expectation or a failed script command; 2 a malformed script, bad
-arguments, or no display / no OpenGL 3.3; 3 the script cannot be read or the screenshot cannot be
-written.)";
+arguments, or no display / no OpenGL 3.3; 3 the script cannot be read, or the screenshot or the
+recording cannot be written.)";
 
 } // namespace
 
@@ -39,6 +43,9 @@ int main(int argc, char** argv) {
     app.add_option("--measure", o.measureFrames,
                    "Draw and time this many frames after the script, report, exit")
         ->check(CLI::Range(0, 1000000));
+    app.add_option("--record", o.record,
+                   "Write every input the game receives to this console script; `vardenhall run FILE` "
+                   "replays it");
     app.add_option("--bindings", o.bindingsFile,
                    "Bindings file (default $XDG_CONFIG_HOME/vardenhall/bindings.json)");
     app.add_flag("--verbose", o.verbose, "Echo the engine's log to standard error");

@@ -19,6 +19,7 @@ const std::array<std::string, 3> DataSaveController::loadFileName = {"load.txt",
 std::string DataSaveController::loadFile;
 VH_RESET_STATICS(DataSaveController::loadFile);
 const std::string DataSaveController::kUnreadableText = "Damaged save";
+const std::string DataSaveController::kCannotReadText = "Cannot read save";
 
 bool DataSaveController::loadFileExist() {
     for (const std::string& name : loadFileName)
@@ -101,6 +102,11 @@ void DataSaveController::start() {
             setText(line, "Level", "");
             setText(line, "ChooseText", Constant::OVERWRITE);
             showChoose(line, !WelcomeAction::isResume);
+        } else if (slot.status == SlotRead::Status::CannotRead) {
+            lot.sprite = EnemyTextModuleCache::getCommonSpriteByPath(kEmptySlot);
+            setText(line, "Pro", kCannotReadText);
+            setText(line, "Level", "");
+            showChoose(line, false);
         } else {
             lot.sprite = EnemyTextModuleCache::getCommonSpriteByPath(kEmptySlot);
             setText(line, "Pro", "");

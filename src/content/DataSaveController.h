@@ -22,8 +22,10 @@ public:
     static void loadFileSave();
     static void clear();
 
-    // What a slot line says of a save file that cannot be read.
+    // What a slot line says of a save file that is damaged, and of one the system could not read
+    // this time (it is neither resumed nor overwritten; the screen reads it again when it opens).
     static const std::string kUnreadableText;
+    static const std::string kCannotReadText;
 
     // The three slot lines, in slot order.
     Ref<Image> lot1;

@@ -46,7 +46,8 @@ void LoadFileUtil::saveByJson(std::string_view result, std::string_view dirPath,
     if (dirPath != kSaveDir) return;
     std::string bytes = isJson(result) ? convertMD5(result) : std::string(result);
     std::string error;
-    if (!SaveFiles::write(filePath, bytes, &error)) {
+    // A failed write is logged (and counted) when its result comes back.
+    if (!SaveFiles::submit(filePath, std::move(bytes), {}, &error)) {
         Debug::logError("could not save to \"" + std::string(filePath) + "\": " + error);
         Application::saveFailed(error);
     }

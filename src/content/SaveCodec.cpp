@@ -5,7 +5,11 @@
 #include "content/TextCodec.h"
 #include "platform/StringUtil.h"
 
+#include <charconv>
 #include <set>
+
+static_assert(vh::SaveCodec::kMaxTextBytes == vh::JsonUtility::kMaxTextBytes,
+              "a save the writer accepts must be one the JSON reader reads");
 
 namespace vh {
 
@@ -60,6 +64,123 @@ std::optional<std::string> checkSkills(std::string_view text, int32_t level) {
         return "the skill levels add up to " + std::to_string(sum) + ", above level " + std::to_string(level);
     return std::nullopt;
 }
+// The compact JSON of a save, written straight from the record: the bytes JsonUtility::toJson gives
+// (keys in declaration order, strings escaped as the JSON library escapes them, floats through the
+// library), without building a document first, which a save on the frame thread cannot afford.
+class SaveWriter {
+public:
+    explicit SaveWriter(std::string& out) : out_(out) {}
+
+    bool save(const PlayerSaveVO& s) {
+        out_ += '{';
+        integer("level", s.level, false);
+        integer("gold", s.gold);
+        integer("diamond", s.diamond);
+        integer("stone", s.stone);
+        integer("valueHP", s.valueHP);
+        integer("valueMP", s.valueMP);
+        integer("exp", s.exp);
+        integer("scenceId", s.scenceId);
+        items("current_item", s.current_item);
+        items("package_list", s.package_list);
+        key("skillLv");
+        if (!string(s.skillLv)) return false;
+        key("wordTimer");
+        number(s.wordTimer);
+        key("playerPosition");
+        out_ += '{';
+        floats({{"x", s.playerPosition.x}, {"y", s.playerPosition.y}, {"z", s.playerPosition.z}});
+        out_ += '}';
+        key("playerRotation");
+        out_ += '{';
+        floats({{"x", s.playerRotation.x}, {"y", s.playerRotation.y}, {"z", s.playerRotation.z},
+                {"w", s.playerRotation.w}});
+        out_ += '}';
+        if (!strings("mission", s.mission) || !strings("pickup_filter_list", s.pickup_filter_list)) return false;
+        integer("roleId", s.roleId);
+        integer("extraAdReward", s.extraAdReward);
+        out_ += '}';
+        return true;
+    }
+
+private:
+    void key(std::string_view name, bool comma = true) {
+        if (comma) out_ += ',';
+        out_ += '"';
+        out_ += name;
+        out_ += "\":";
+    }
+    void integer(std::string_view name, int64_t value, bool comma = true) {
+        key(name, comma);
+        char buffer[24];
+        auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+        out_.append(buffer, end);
+    }
+    void number(float f) { out_ += Json(shortestDouble(f)).dump(); }
+    void floats(std::initializer_list<std::pair<std::string_view, float>> fields) {
+        bool comma = false;
+        for (const auto& [name, f] : fields) {
+            key(name, comma);
+            number(f);
+            comma = true;
+        }
+    }
+    void items(std::string_view name, const std::vector<LoadItemVO>& list) {
+        key(name);
+        out_ += '[';
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (i) out_ += ',';
+            const LoadItemVO& item = list[i];
+            out_ += '{';
+            integer("uid", item.uid, false);
+            integer("itemId", item.itemId);
+            integer("itemlv", item.itemlv);
+            integer("position", item.position);
+            integer("itemStar", item.itemStar);
+            out_ += '}';
+        }
+        out_ += ']';
+    }
+    bool strings(std::string_view name, const std::vector<std::string>& list) {
+        key(name);
+        out_ += '[';
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (i) out_ += ',';
+            if (!string(list[i])) return false;
+        }
+        out_ += ']';
+        return true;
+    }
+    // Quotes, backslashes and control characters escaped, everything else as it is.
+    bool string(std::string_view text) {
+        if (!TextCodec::isValidUtf8(text)) return false;
+        out_ += '"';
+        for (char c : text) {
+            switch (c) {
+            case '"': out_ += "\\\""; break;
+            case '\\': out_ += "\\\\"; break;
+            case '\b': out_ += "\\b"; break;
+            case '\f': out_ += "\\f"; break;
+            case '\n': out_ += "\\n"; break;
+            case '\r': out_ += "\\r"; break;
+            case '\t': out_ += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    static constexpr char kHex[] = "0123456789abcdef";
+                    out_ += "\\u00";
+                    out_ += kHex[(c >> 4) & 0xF];
+                    out_ += kHex[c & 0xF];
+                } else {
+                    out_ += c;
+                }
+            }
+        }
+        out_ += '"';
+        return true;
+    }
+
+    std::string& out_;
+};
 } // namespace
 
 bool SaveCodec::isJson(std::string_view text) {
@@ -67,6 +188,17 @@ bool SaveCodec::isJson(std::string_view text) {
 }
 
 std::string SaveCodec::scramble(std::string_view text) {
+    // Plain ASCII, as every save the game writes, stays one byte per unit: exclusive-or'ed in place.
+    static_assert(ContentSettings::saveScrambleKey < 0x80);
+    bool ascii = true;
+    for (char c : text)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) {
+        std::string out(text);
+        for (char& c : out)
+            c = static_cast<char>(c ^ ContentSettings::saveScrambleKey);
+        return out;
+    }
     std::u16string units = TextCodec::toUtf16(text);
     for (char16_t& u : units)
         u = static_cast<char16_t>(u ^ ContentSettings::saveScrambleKey);
@@ -132,18 +264,34 @@ bool SaveCodec::decode(std::string_view bytes, PlayerSaveVO& out, std::string* e
 }
 
 std::optional<std::string> SaveCodec::toJson(const PlayerSaveVO& save, std::string* error) {
-    try {
-        return JsonUtility::toJson(save);
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
+    std::string json;
+    json.reserve(512 + 80 * (save.current_item.size() + save.package_list.size()));
+    if (!SaveWriter(json).save(save)) {
+        if (error) *error = "a text of the save is not valid UTF-8";
         return std::nullopt;
     }
+    return json;
 }
 
 std::optional<std::string> SaveCodec::encode(const PlayerSaveVO& save, std::string* error) {
+    if (auto bad = impossible(save)) {
+        if (error) *error = *bad;
+        return std::nullopt;
+    }
     std::optional<std::string> json = toJson(save, error);
     if (!json) return std::nullopt;
-    return scramble(*json);
+    if (json->size() > kMaxTextBytes) {
+        if (error)
+            *error = "the save is too large (" + std::to_string(json->size()) + " bytes, at most " +
+                     std::to_string(kMaxTextBytes) + ")";
+        return std::nullopt;
+    }
+    std::string bytes = scramble(*json);
+    if (bytes.size() > kMaxFileBytes) {
+        if (error) *error = "the save file would be too large (" + std::to_string(bytes.size()) + " bytes)";
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 } // namespace vh

@@ -1,9 +1,12 @@
 #pragma once
 // Slot file bytes and the save record, with nothing around them: no engine, no files. Decoding takes
 // any bytes (scrambled or plain JSON, an optional byte-order mark) to a save whose values are all
-// possible, or to the reason it is not one; encoding gives the bytes the game writes.
+// possible, or to the reason it is not one; encoding gives the bytes the game writes, and refuses
+// what decoding would refuse: the writer and the reader keep the same rules and limits.
 #include "content/PlayerSaveVO.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +15,10 @@ namespace vh {
 
 class SaveCodec {
 public:
+    // The largest plain text a save may be (the JSON reader's limit) and the largest slot file read.
+    static constexpr size_t kMaxTextBytes = 4 * 1024 * 1024;
+    static constexpr uintmax_t kMaxFileBytes = 16 * 1024 * 1024;
+
     // Whether text, blanks and line breaks aside, starts and ends as a JSON object or array does.
     static bool isJson(std::string_view text);
     // Every UTF-16 unit exclusive-or'ed with the save key; its own inverse.
@@ -31,7 +38,8 @@ public:
     // The compact JSON of a save, keys in declaration order; none, with the reason, when a value
     // cannot be written (a text that is not UTF-8).
     static std::optional<std::string> toJson(const PlayerSaveVO& save, std::string* error = nullptr);
-    // The bytes the game writes for a save: its compact JSON, scrambled.
+    // The bytes the game writes for a save: its compact JSON, scrambled. None, with the reason, when
+    // the save is impossible or above the limits, so that no slot is written that would not load.
     static std::optional<std::string> encode(const PlayerSaveVO& save, std::string* error = nullptr);
 };
 

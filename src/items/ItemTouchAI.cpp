@@ -49,7 +49,7 @@ void ItemTouchAI::onTriggerEnter(Collider& other) {
     if (player.name() != "Player") return;
 
     if (dropItemId == ItemDropUtil::kStoneId) {
-        BattleCache::stone += 1;
+        BattleCache::stone = BattleCache::saturatingAdd(BattleCache::stone, 1);
         showGot(player, dropItemName, 6);
     } else if (dropItemId == ItemDropUtil::kHealId) {
         const int32_t heal = static_cast<int32_t>(0.2f * static_cast<float>(BattleCache::player.limitHP));

@@ -63,7 +63,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
     serial_ = ++g_lastSerial;
     previous_ = g_current;
     g_current = this;
-    files_ = std::make_unique<FileSystem>(config_.dataDir);
+    files_ = std::make_unique<FileSystem>(
+        config_.dataDir, config_.backgroundWrites ? WriteQueue::Mode::Background : WriteQueue::Mode::Immediate);
     clock_ = std::make_unique<Clock>();
     application_ = std::make_unique<Application>();
     resources_ = std::make_unique<Resources>(*this, defaultAssetsDir(config_.assetsDir));
@@ -80,6 +81,8 @@ Engine::~Engine() {
     Engine* saved = g_current;
     g_current = this; // callbacks during teardown see this engine
     tearingDown_ = true;
+    // The last saves land, and a failure is logged, while the scene still stands.
+    files_->writes().drain();
     destroyScene();
     // Templates have no lifecycle; drop them without callbacks.
     for (auto& go : store_) go->invalidateHandle();
@@ -95,6 +98,7 @@ Engine::~Engine() {
     animation_.reset();
     physics_.reset();
     resources_.reset();
+    files_->writes().drain(); // saves made while the scene was torn down
     g_current = saved == this ? previous_ : saved;
 }
 
@@ -560,6 +564,7 @@ void Engine::tick(float dt) {
         PhaseTimer t(profileClock_, profile_.inputUs);
         input_->process();
         ads_->deliverPending();
+        files_->writes().deliver(); // how the saves handed to the writer ended
     }
     {
         PhaseTimer t(profileClock_, profile_.updateUs);

@@ -7,7 +7,7 @@
 //   2. start     `start` for components that have not started yet (active and enabled ones)
 //   3. fixed     while fixed time is owed, steps of 0.02 s: `fixedUpdate`, physics, then trigger
 //                and particle callbacks
-//   4. input     queued taps and joystick moves, then advertising reports
+//   4. input     queued taps and joystick moves, then advertising reports, then finished saves
 //   5. update    `update` in creation order
 //   6. animate   animators advance
 //   7. destroy   due delayed destroys and end-of-frame destruction
@@ -16,6 +16,7 @@
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "platform/Threads.h"
 #include "platform/Time.h"
 
 #include <exception>
@@ -49,6 +50,9 @@ struct EngineConfig {
     std::string assetsDir;
     // Per-user data folder; empty means the default (see FileSystem).
     std::string dataDir;
+    // Saves are written on a writer thread (see WriteQueue); off, each is written at once on the frame
+    // thread, as the headless runner does so that a script's output never depends on the disk.
+    bool backgroundWrites = kThreadsAvailable;
     int screenWidth = 1280;
     int screenHeight = 720;
 };

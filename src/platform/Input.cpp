@@ -109,28 +109,35 @@ struct TapSearch {
 
 } // namespace
 
-void Input::tap(const std::string& name) {
+Component* Input::tapTarget(const std::string& name, std::string* why) const {
     TapSearch search{name, {static_cast<float>(engine_.config().screenWidth),
                             static_cast<float>(engine_.config().screenHeight), nullptr}};
-    std::vector<Transform*> roots = engine_.sceneRoots();
-    for (Transform* root : roots)
+    for (Transform* root : engine_.sceneRoots())
         search.visit(root->gameObject());
-    if (!search.pressable) {
+    if (!search.pressable && why)
+        *why = !search.sawName     ? "tap \"" + name + "\": no object of that name"
+               : !search.sawActive ? "tap \"" + name + "\": the object is inactive"
+               : search.sawMasked  ? "tap \"" + name + "\": the object is hidden by its panel's mask"
+                                   : "tap \"" + name + "\": no interactable button or toggle on it";
+    return search.pressable;
+}
+
+void Input::tap(const std::string& name) {
+    std::string why;
+    Component* pressable = tapTarget(name, &why);
+    if (!pressable) {
         lastTapFailed_ = true;
-        lastTapError_ = !search.sawName     ? "tap \"" + name + "\": no object of that name"
-                        : !search.sawActive ? "tap \"" + name + "\": the object is inactive"
-                        : search.sawMasked  ? "tap \"" + name + "\": the object is hidden by its panel's mask"
-                                            : "tap \"" + name + "\": no interactable button or toggle on it";
+        lastTapError_ = why;
         engine_.log().write(LogLevel::Error, lastTapError_);
         return;
     }
     lastTapFailed_ = false;
     lastTapError_.clear();
-    selected_ = Ref<GameObject>(&search.pressable->gameObject());
-    if (auto* b = dynamic_cast<Button*>(search.pressable))
+    selected_ = Ref<GameObject>(&pressable->gameObject());
+    if (auto* b = dynamic_cast<Button*>(pressable))
         b->click();
     else
-        static_cast<Toggle*>(search.pressable)->press();
+        static_cast<Toggle*>(pressable)->press();
 }
 
 void Input::stick(int slot, Vector2 value) {

@@ -20,6 +20,7 @@
 
 namespace vh {
 
+class Component;
 class Engine;
 class GameObject;
 class Joystick;
@@ -34,6 +35,8 @@ public:
     static GameObject* currentSelected();
 
     void queueTap(std::string objectName);
+    // The Button or Toggle a tap by this name would press now, or none (with the reason in `why`).
+    Component* tapTarget(const std::string& objectName, std::string* why = nullptr) const;
     void queueStick(int slot, float x, float y);
     void queuePointer(Vector2 screenPos, bool down);
     void process();

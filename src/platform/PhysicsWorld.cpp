@@ -113,6 +113,7 @@ struct Watch {
     ParticleSystem* system = nullptr;
     uint64_t bodyEpoch = 0;
     uint32_t transformCount = 0;
+    uint32_t lineage = 0; // the transform's lineage count when the body was last looked up
     int32_t layer = 0;
     uint32_t layers = ~0u;
     bool synced = false;
@@ -632,7 +633,8 @@ struct PhysicsWorld::Impl {
         }
         bool moved = !h.synced || h.transform->changeCount() != h.transformCount;
         bool reshaped = moved || !(local == h.local);
-        bool rebody = h.collider && (moved || h.bodyEpoch != bodyEpoch);
+        // The body above a collider changes only with its chain of ancestors or the bodies in the world.
+        bool rebody = h.collider && (!h.synced || h.bodyEpoch != bodyEpoch || h.lineage != h.transform->lineageCount());
         const bool relayer = layer != h.layer || layers != h.layers;
         if (!reshaped && !rebody && !relayer && trigger == h.trigger && emitting == h.emitting &&
             withTriggers == h.withTriggers)
@@ -676,6 +678,7 @@ struct PhysicsWorld::Impl {
             if (rebody) {
                 e.body = bodyAbove(h.transform);
                 h.bodyEpoch = bodyEpoch;
+                h.lineage = h.transform->lineageCount();
             }
             int group = colliderGroup(trigger, e.body != nullptr);
             // A new layer means new partners: the entry rejoins so its pairs are found afresh.

@@ -1,6 +1,7 @@
 #include "platform/SceneManager.h"
 
 #include "platform/Engine.h"
+#include "platform/FileSystem.h"
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
 
@@ -60,6 +61,8 @@ void SceneManager::processPending() {
     // onDestroy and awake may ask for another scene; that one waits for the next frame.
     std::string name = std::move(pending_);
     pending_.clear();
+    // The writes the old scene handed on land first, and what they gave is heard while it still stands.
+    engine_.files().writes().drain();
     load(name);
 }
 

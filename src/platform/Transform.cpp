@@ -15,6 +15,11 @@ void Transform::markDirty() {
     for (Transform* c : children_) c->markDirty();
 }
 
+void Transform::lineageChanged() {
+    ++lineageCount_;
+    for (Transform* c : children_) c->lineageChanged();
+}
+
 void Transform::refresh() const {
     if (!dirty_) return;
     Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -103,6 +108,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     if (newParent) newParent->children_.push_back(this);
     else gameObject().engine().rootChanged(*this, true);
     markDirty();
+    lineageChanged();
     if (worldPositionStays) {
         setPosition(wp);
         setRotation(wr);

@@ -74,11 +74,14 @@ public:
     // Grows whenever the world pose may have changed (own or an ancestor's move, rotation, scale or
     // re-parenting). Systems that cache world poses compare it to skip untouched transforms.
     uint32_t changeCount() const { return changeCount_; }
+    // Grows whenever this transform or an ancestor is re-parented: its chain of ancestors may differ.
+    uint32_t lineageCount() const { return lineageCount_; }
 
 private:
     friend class GameObject;
     friend class Engine;
     void markDirty();
+    void lineageChanged();
     void refresh() const;
     void detachFromParent();
 
@@ -90,6 +93,7 @@ private:
 
     mutable bool dirty_ = true;
     uint32_t changeCount_ = 0;
+    uint32_t lineageCount_ = 0;
     mutable Matrix4 world_{1.0f};
     mutable Quaternion worldRotation_{1, 0, 0, 0};
     mutable Vector3 lossyScale_{1, 1, 1};

@@ -117,10 +117,10 @@ const T* readResource(const Json& j, const char* kind, const T* (Resources::*get
     return r;
 }
 
-// Sets one field; throws on a value that does not fit, leaving the field as it was.
-void readField(Component& c, const FieldInfo& f, const Json& j, FieldReadResult& result) {
-    void* m = f.address(c);
-    Resources& res = resourcesOf(c);
+// The steps of setting one field, by what the field holds. Each throws on a value that does not fit,
+// leaving the field as it was.
+
+void readValueField(const FieldInfo& f, void* m, const Json& j) {
     switch (f.kind) {
     case FieldKind::Int:
         *static_cast<int32_t*>(m) = readInt(j);
@@ -161,25 +161,28 @@ void readField(Component& c, const FieldInfo& f, const Json& j, FieldReadResult&
     case FieldKind::Vector3List:
         *static_cast<std::vector<Vector3>*>(m) = readList(j, &readVector3);
         break;
-    case FieldKind::GameObjectRef:
-    case FieldKind::TransformRef:
-    case FieldKind::ComponentRef:
-    case FieldKind::GameObjectRefList:
-    case FieldKind::TransformRefList:
-    case FieldKind::ComponentRefList: {
-        PendingReference p{&c, &f, {}};
-        if (isList(f.kind)) {
-            if (!j.is_array()) expected("a list of paths", j);
-            for (auto& e : j)
-                p.paths.push_back(e.is_null() ? std::string() : readString(e));
-        } else if (!j.is_null()) {
-            p.paths.push_back(readString(j));
-        }
-        // A null (or empty list) clears the field now; paths wait for every object to exist.
-        TypeRegistry::assignReferences(PendingReference{&c, &f, {}}, {}, nullptr);
-        if (!p.paths.empty()) result.references.push_back(std::move(p));
+    default:
         break;
     }
+}
+
+// A reference is a path inside the file, resolved once every object of the file exists.
+void readReferenceField(Component& c, const FieldInfo& f, const Json& j, FieldReadResult& result) {
+    PendingReference p{&c, &f, {}};
+    if (isList(f.kind)) {
+        if (!j.is_array()) expected("a list of paths", j);
+        for (auto& e : j)
+            p.paths.push_back(e.is_null() ? std::string() : readString(e));
+    } else if (!j.is_null()) {
+        p.paths.push_back(readString(j));
+    }
+    // A null (or empty list) clears the field now; paths wait for every object to exist.
+    TypeRegistry::assignReferences(PendingReference{&c, &f, {}}, {}, nullptr);
+    if (!p.paths.empty()) result.references.push_back(std::move(p));
+}
+
+void readResourceField(const FieldInfo& f, void* m, const Json& j, Resources& res) {
+    switch (f.kind) {
     case FieldKind::Sprite:
         *static_cast<const Sprite**>(m) = readResource(j, "sprite", &Resources::sprite, res);
         break;
@@ -211,34 +214,64 @@ void readField(Component& c, const FieldInfo& f, const Json& j, FieldReadResult&
         *static_cast<const GameObject**>(m) = t;
         break;
     }
-    case FieldKind::Handler: {
-        HandlerBinding b;
-        std::string target;
-        if (j.is_string()) {
-            b.method = j.get<std::string>();
-        } else if (j.is_object()) {
-            for (auto& [key, value] : j.items()) {
-                if (key == "method")
-                    b.method = readString(value);
-                else if (key == "arg")
-                    b.arg = readArg(value);
-                else if (key == "target")
-                    target = value.is_null() ? std::string() : readString(value);
-                else
-                    throw std::invalid_argument(fmt::format("unknown key \"{}\" in a handler binding", key));
-            }
-        } else if (!j.is_null()) {
-            expected("\"Type.method\" or {\"method\", \"arg\", \"target\"}", j);
-        }
-        if (!b.method.empty() && b.method.find('.') == std::string::npos)
-            throw std::invalid_argument(
-                fmt::format("handler \"{}\" is not of the form Type.method", b.method));
-        *static_cast<HandlerBinding*>(m) = b;
-        if (!target.empty()) result.references.push_back(PendingReference{&c, &f, {target}});
-        // The name is not looked up here: a screen may bind a handler that arrives with a later part
-        // of the game. Pressing a button with an unknown handler reports it.
+    default:
         break;
     }
+}
+
+void readHandlerField(Component& c, const FieldInfo& f, void* m, const Json& j, FieldReadResult& result) {
+    HandlerBinding b;
+    std::string target;
+    if (j.is_string()) {
+        b.method = j.get<std::string>();
+    } else if (j.is_object()) {
+        for (auto& [key, value] : j.items()) {
+            if (key == "method")
+                b.method = readString(value);
+            else if (key == "arg")
+                b.arg = readArg(value);
+            else if (key == "target")
+                target = value.is_null() ? std::string() : readString(value);
+            else
+                throw std::invalid_argument(fmt::format("unknown key \"{}\" in a handler binding", key));
+        }
+    } else if (!j.is_null()) {
+        expected("\"Type.method\" or {\"method\", \"arg\", \"target\"}", j);
+    }
+    if (!b.method.empty() && b.method.find('.') == std::string::npos)
+        throw std::invalid_argument(fmt::format("handler \"{}\" is not of the form Type.method", b.method));
+    *static_cast<HandlerBinding*>(m) = b;
+    if (!target.empty()) result.references.push_back(PendingReference{&c, &f, {target}});
+    // The name is not looked up here: a screen may bind a handler that arrives with a later part
+    // of the game. Pressing a button with an unknown handler reports it.
+}
+
+void readField(Component& c, const FieldInfo& f, const Json& j, FieldReadResult& result) {
+    void* m = f.address(c);
+    switch (f.kind) {
+    case FieldKind::GameObjectRef:
+    case FieldKind::TransformRef:
+    case FieldKind::ComponentRef:
+    case FieldKind::GameObjectRefList:
+    case FieldKind::TransformRefList:
+    case FieldKind::ComponentRefList:
+        readReferenceField(c, f, j, result);
+        break;
+    case FieldKind::Sprite:
+    case FieldKind::Texture:
+    case FieldKind::Material:
+    case FieldKind::MaterialCopy:
+    case FieldKind::AudioClip:
+    case FieldKind::Font:
+    case FieldKind::Prefab:
+        readResourceField(f, m, j, resourcesOf(c));
+        break;
+    case FieldKind::Handler:
+        readHandlerField(c, f, m, j, result);
+        break;
+    default:
+        readValueField(f, m, j);
+        break;
     }
 }
 
@@ -261,9 +294,9 @@ Json componentPath(const Component* c) {
     return c && c->hasOwner() ? objectPath(&c->gameObject()) : Json();
 }
 
-Json writeField(const Component& component, const FieldInfo& f) {
-    Component& c = const_cast<Component&>(component);
-    void* m = f.address(c);
+// The steps of writing one field out, by what the field holds.
+
+Json writeValueField(const FieldInfo& f, void* m) {
     switch (f.kind) {
     case FieldKind::Int:
         return *static_cast<int32_t*>(m);
@@ -305,6 +338,13 @@ Json writeField(const Component& component, const FieldInfo& f) {
             a.push_back(vectorJson<3>(v));
         return a;
     }
+    default:
+        return nullptr;
+    }
+}
+
+Json writeReferenceField(const FieldInfo& f, void* m) {
+    switch (f.kind) {
     case FieldKind::GameObjectRef:
         return objectPath(static_cast<Ref<GameObject>*>(m)->get());
     case FieldKind::TransformRef:
@@ -329,6 +369,13 @@ Json writeField(const Component& component, const FieldInfo& f) {
             a.push_back(componentPath(f.getRef(m, i)));
         return a;
     }
+    default:
+        return nullptr;
+    }
+}
+
+Json writeResourceField(const Component& component, const FieldInfo& f, void* m) {
+    switch (f.kind) {
     case FieldKind::Sprite: {
         auto* r = *static_cast<const Sprite**>(m);
         return r ? Json(r->path) : Json();
@@ -359,26 +406,53 @@ Json writeField(const Component& component, const FieldInfo& f) {
         std::string path = resourcesOf(component).prefabPath(r);
         return path.empty() ? objectPath(r) : Json(path);
     }
-    case FieldKind::Handler: {
-        auto& b = *static_cast<HandlerBinding*>(m);
-        if (b.empty()) return nullptr;
-        if (std::holds_alternative<std::monostate>(b.arg) && b.target.isNull()) return b.method;
-        Json o = Json::object();
-        o["method"] = b.method;
-        std::visit(
-            [&](auto&& v) {
-                using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, float>)
-                    o["arg"] = floatJson(v);
-                else if constexpr (!std::is_same_v<V, std::monostate>)
-                    o["arg"] = v;
-            },
-            b.arg);
-        if (!b.target.isNull()) o["target"] = objectPath(b.target.get());
-        return o;
+    default:
+        return nullptr;
     }
+}
+
+Json writeHandlerField(void* m) {
+    auto& b = *static_cast<HandlerBinding*>(m);
+    if (b.empty()) return nullptr;
+    if (std::holds_alternative<std::monostate>(b.arg) && b.target.isNull()) return b.method;
+    Json o = Json::object();
+    o["method"] = b.method;
+    std::visit(
+        [&](auto&& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, float>)
+                o["arg"] = floatJson(v);
+            else if constexpr (!std::is_same_v<V, std::monostate>)
+                o["arg"] = v;
+        },
+        b.arg);
+    if (!b.target.isNull()) o["target"] = objectPath(b.target.get());
+    return o;
+}
+
+Json writeField(const Component& component, const FieldInfo& f) {
+    void* m = f.address(const_cast<Component&>(component));
+    switch (f.kind) {
+    case FieldKind::GameObjectRef:
+    case FieldKind::TransformRef:
+    case FieldKind::ComponentRef:
+    case FieldKind::GameObjectRefList:
+    case FieldKind::TransformRefList:
+    case FieldKind::ComponentRefList:
+        return writeReferenceField(f, m);
+    case FieldKind::Sprite:
+    case FieldKind::Texture:
+    case FieldKind::Material:
+    case FieldKind::MaterialCopy:
+    case FieldKind::AudioClip:
+    case FieldKind::Font:
+    case FieldKind::Prefab:
+        return writeResourceField(component, f, m);
+    case FieldKind::Handler:
+        return writeHandlerField(m);
+    default:
+        return writeValueField(f, m);
     }
-    return nullptr;
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "content/MapController.h"
 #include "content/MissionController.h"
 #include "content/PlayerSelectController.h"
+#include "content/SaveFiles.h"
 #include "effects/AutoAttackTrick.h"
 #include "effects/CommonParticleUtil.h"
 #include "effects/DragonKnight.h"
@@ -17,6 +18,7 @@
 #include "items/WeaponAssemblyUtil.h"
 #include "platform/BoxCollider.h"
 #include "platform/Debug.h"
+#include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/SkinnedMeshRenderer.h"
 #include "platform/StringUtil.h"
@@ -292,7 +294,7 @@ void PlayerActionController::update() {
 
     if (Text* notice = save_notice.get(); notice && notice->gameObject().activeSelf()) {
         save_notice_time -= dt;
-        if (save_notice_time <= 0) {
+        if (save_notice_time <= 0 && !savePending_) {
             notice->gameObject().setActive(false);
             save_notice_time = kSaveNoticeSeconds;
         }
@@ -781,11 +783,41 @@ void PlayerActionController::exitConfirmCancelClick() {
     setShown(exitConfirmObject, false);
 }
 
+const std::string PlayerActionController::kSavingText = "Saving...";
+const std::string PlayerActionController::kSaveFailedText = "Could not save: ";
+
 void PlayerActionController::saveClick() {
     Text* notice = save_notice.get();
     if (menuLocked() || !notice || notice->gameObject().activeSelf()) return;
+    notice->text = kSavingText;
     notice->gameObject().setActive(true);
-    BattleCache::save();
+    savePending_ = true;
+    Ref<PlayerActionController> self(this);
+    BattleCache::save([self](bool ok, const std::string& error) {
+        if (PlayerActionController* screen = self.get()) screen->showSaveResult(ok, error);
+    });
+}
+
+void PlayerActionController::showSaveResult(bool ok, const std::string& error) {
+    savePending_ = false;
+    Text* notice = save_notice.get();
+    if (!notice) return;
+    // The player reads the cause, not the file's path: the last part of the reason.
+    const size_t cause = error.rfind(": ");
+    notice->text = ok ? Constant::MENU_SCENE_1_SAVENOTICE
+                      : kSaveFailedText + (cause == std::string::npos ? error : error.substr(cause + 2));
+    // A result that took longer than the notice's time is shown for a time of its own.
+    if (save_notice_time <= 0) save_notice_time = kSaveNoticeSeconds;
+    notice->gameObject().setActive(true);
+}
+
+std::string PlayerActionController::finishSaveNotice() {
+    SaveFiles::finish();
+    Engine* engine = Engine::currentOrNull();
+    auto* screen =
+        engine ? dynamic_cast<PlayerActionController*>(engine->firstComponentOfType("PlayerActionController")) : nullptr;
+    Text* notice = screen ? screen->save_notice.get() : nullptr;
+    return notice ? notice->text : std::string();
 }
 
 } // namespace vh

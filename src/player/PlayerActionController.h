@@ -25,6 +25,10 @@ public:
     static constexpr float kBloodLimit = 15;
     static constexpr float kRecoveryLimit = 30;
     static constexpr float kSaveNoticeSeconds = 2;
+    // The save notice while the write is under way, and before the reason of a failed one; a save that
+    // is done says Constant::MENU_SCENE_1_SAVENOTICE.
+    static const std::string kSavingText;
+    static const std::string kSaveFailedText;
 
     Ref<Image> protectSheildBtnImg;
     Ref<Image> bloodSwordBtnImg;
@@ -117,7 +121,12 @@ public:
     void exitClick();
     void exitConfirmClick();
     void exitConfirmCancelClick();
+    // Shows the notice at once ("Saving..."), then how the write ended: done or the failure's reason.
+    // The notice stays up two seconds, and until the result is in.
     void saveClick();
+    // For a menu over the paused game (the window's pause menu): waits for the save under way, then
+    // gives what the battle screen's save notice says; empty without a battle screen.
+    static std::string finishSaveNotice();
 
     // True while the revive panel shows: then the menu bar's buttons do nothing.
     static bool menuLocked();
@@ -142,6 +151,9 @@ private:
     void drawMap();
     void drawMiniMap();
     void menuScene(const Ref<GameObject>& button, const char* scene);
+    void showSaveResult(bool ok, const std::string& error);
+
+    bool savePending_ = false;
 };
 
 } // namespace vh

@@ -16,6 +16,10 @@
 #include "platform/StringUtil.h"
 #include "player/SkillUpdate.h"
 
+#include <algorithm>
+#include <limits>
+#include <memory>
+
 namespace vh {
 
 namespace {
@@ -72,21 +76,24 @@ int32_t loadSkills(const std::string& text, int32_t roleId) {
 
 bool BattleCache::init(bool isResume) {
     const std::string& slot = DataSaveController::loadFile;
-    if (!isResume || !LoadFileUtil::fileExist(LoadFileUtil::kSaveDir, slot)) {
-        reset();
-        return true;
-    }
-    SlotRead read = SaveFiles::read(slot);
-    if (read.status == SlotRead::Status::Missing) {
-        reset();
-        return true;
-    }
-    if (!read.usable()) {
-        Debug::logError("cannot resume save slot \"" + slot + "\": " + read.error +
+    // A second program on the same data folder is told here; it may play, and saves nothing.
+    SaveFiles::openGame();
+    SlotRead read;
+    if (LoadFileUtil::fileExist(LoadFileUtil::kSaveDir, slot)) read = SaveFiles::read(slot);
+    auto refuse = [&](const std::string& what) {
+        Debug::logError("cannot " + what + " save slot \"" + slot + "\": " + read.error +
                         "; the file is left as it is and no game is started");
         DataSaveController::clear();
+        SaveFiles::closeGame();
         return false;
+    };
+    // A slot that could not be read may hold the newest game: neither resumed nor replaced.
+    if (read.status == SlotRead::Status::CannotRead) return refuse(isResume ? "resume" : "start a new game in");
+    if (!isResume || read.status == SlotRead::Status::Missing) {
+        reset();
+        return true;
     }
+    if (!read.usable()) return refuse("resume");
     const PlayerSaveVO& saved = read.save;
     level = saved.level;
     gold = saved.gold;
@@ -173,12 +180,16 @@ void BattleCache::setPlayer() {
     p.valueHP = p.limitHP;
 }
 
-bool BattleCache::save() {
+bool BattleCache::save(SaveDone done) {
     std::lock_guard<std::mutex> hold(Lock);
+    auto refuse = [&done](const std::string& why) {
+        if (done) done(false, why);
+        return false;
+    };
     const std::string& slot = DataSaveController::loadFile;
     if (slot.empty()) {
         Debug::logWarning("no save slot is in use; the game is not saved");
-        return false;
+        return refuse("no save slot is in use");
     }
     PlayerSaveVO record;
     record.extraAdReward = extraAdReward;
@@ -196,18 +207,26 @@ bool BattleCache::save() {
     record.package_list = package_list.values();
     record.skillLv = skillText();
     std::string error;
+    // The reader's rules: a state whose slot would not load is never written; the old slot stays.
     std::optional<std::string> bytes = SaveCodec::encode(record, &error);
     if (!bytes) {
-        Debug::logError("the game state cannot be written as a save: " + error);
+        Debug::logError("could not save to \"" + slot + "\": the game state cannot be written as a save: " +
+                        error);
         Application::saveFailed(error);
-        return false;
+        return refuse(error);
     }
-    if (!SaveFiles::write(slot, *bytes, &error)) {
+    // -1 while the write is under way, then 1 or 0.
+    auto outcome = std::make_shared<int>(-1);
+    auto finished = [outcome, done = std::move(done)](bool ok, const std::string& why) {
+        *outcome = ok ? 1 : 0;
+        if (done) done(ok, why);
+    };
+    if (!SaveFiles::submit(slot, std::move(*bytes), std::move(finished), &error)) {
         Debug::logError("could not save to \"" + slot + "\": " + error);
         Application::saveFailed(error);
-        return false;
+        return refuse(error);
     }
-    return true;
+    return *outcome != 0;
 }
 
 void BattleCache::clear() {
@@ -242,18 +261,27 @@ void BattleCache::clearCommonParam() {
     playerPosition = {0, 0, kNoStoredPosition};
     RewardedAdsScript::adShownScenes.clear();
     RewardedAdsScript::clearAdBack();
+    // Back on the title screen no game is open: the data folder is free for another program.
+    SaveFiles::closeGame();
 }
 
 void BattleCache::setDiamond(int32_t diff) {
     if (diff == 0) return;
-    diamond += diff;
+    diamond = saturatingAdd(diamond, diff);
     save();
 }
 
 void BattleCache::setStone(int32_t diff) {
     if (diff == 0) return;
-    stone += diff;
+    stone = saturatingAdd(stone, diff);
     save();
+}
+
+int32_t BattleCache::saturatingAdd(int32_t value, int64_t diff) {
+    constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+    // No overflow in the sum itself either: |diff| beyond the int32 range is clamped first.
+    const int64_t sum = static_cast<int64_t>(value) + std::clamp<int64_t>(diff, lo - hi, hi - lo);
+    return static_cast<int32_t>(std::clamp(sum, lo, hi));
 }
 
 } // namespace vh

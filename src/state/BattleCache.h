@@ -7,6 +7,7 @@
 #include "state/HeroBaseVO.h"
 #include "state/LoadItemVO.h"
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -55,12 +56,16 @@ public:
     static constexpr float kNoStoredPosition = -99999.0f;
 
     // Game set-up and persistence. `init` is false when the slot to resume is unreadable: then nothing
-    // is started and no slot is in use, so nothing can overwrite it. `save` is false when the slot
-    // file could not be written (the previous file is then kept).
+    // is started and no slot is in use, so nothing can overwrite it.
     static bool init(bool isResume);
     static void reset();
     static void setPlayer();
-    static bool save();
+    // Encodes the game and hands the slot's write to the writer (SaveFiles::submit); `done` hears how
+    // the write ended, on the frame thread, and must not save again. False when the save is known to
+    // have failed by the time it returns: no slot in use, a state the game could not load back (the
+    // old slot stays), or a failed write in the immediate mode. A failure is logged as an error.
+    using SaveDone = std::function<void(bool ok, const std::string& error)>;
+    static bool save(SaveDone done = {});
     static void clear();
     static void clearCommonParam();
 
@@ -85,8 +90,11 @@ public:
     static bool isAllAliveEnemies(const Dictionary<int32_t, Ref<GameObject>>* produceList);
     static bool isCleanOutAllEnemies();
 
+    // Add to the currency, held within int32 at either end, and save.
     static void setDiamond(int32_t diff);
     static void setStone(int32_t diff);
+    // value + diff, held within int32: counts of currency, experience and items never wrap.
+    static int32_t saturatingAdd(int32_t value, int64_t diff);
 };
 
 } // namespace vh

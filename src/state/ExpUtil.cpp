@@ -33,7 +33,7 @@ void ExpUtil::init(GameObject* expline, Text* level) {
 
 void ExpUtil::getExp(int32_t enemyLevel) {
     if (BattleCache::level >= kMaxLevel || BattleCache::player.valueHP < 1) return;
-    BattleCache::exp += 25 * enemyLevel;
+    BattleCache::exp = BattleCache::saturatingAdd(BattleCache::exp, int64_t{25} * enemyLevel);
     if (getLv()) {
         showLevel();
         if (Transform* hero = PlayerSelectController::player.get()) {

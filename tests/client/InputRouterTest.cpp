@@ -166,3 +166,29 @@ TEST_F(InputRouterTest, OfTwoButtonsOfOneNameTheTouchedOneAnswers) {
     frame();
     EXPECT_EQ(probe->presses, (std::vector<int>{20, 10}));
 }
+
+TEST_F(InputRouterTest, EachFrameSendsTheSticksThenOnePressByANameThatReachesIt) {
+    // twinB comes first in the hierarchy, so "Twin" reaches it and twinA needs its parent's name.
+    EXPECT_EQ(router.tapName(*twinB), "Twin");
+    EXPECT_EQ(router.tapName(*twinA), "Canvas/Twin");
+    router.setMoveKey(3, true);
+    router.press(*twinA);
+    router.press(*attack);
+    FrameInput first = router.beforeFrame();
+    engine.tick(1.0f / 60);
+    ASSERT_TRUE(first.leftStick);
+    EXPECT_EQ(*first.leftStick, (Vector2{1, 0}));
+    EXPECT_EQ(first.tap, "Canvas/Twin");
+    EXPECT_EQ(probe->presses, std::vector<int>{10});
+    // The second press waits a frame; an unchanged stick is not sent again.
+    FrameInput second = router.beforeFrame();
+    engine.tick(1.0f / 60);
+    EXPECT_FALSE(second.leftStick);
+    EXPECT_EQ(second.tap, "AttackButton");
+    EXPECT_EQ(probe->presses, (std::vector<int>{10, 1}));
+    // A press of a widget that is gone by then is dropped.
+    router.press(*twinB);
+    twinB->setActive(false);
+    FrameInput third = router.beforeFrame();
+    EXPECT_EQ(third.tap, "");
+}

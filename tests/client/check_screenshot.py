@@ -4,9 +4,22 @@
   check_screenshot.py battle PNG REPORT ASSETS
       the picture is not blank; the hero's colour is at the hero's projected position (from the
       client's report line); the attack button is drawn where the battle screen's data puts it.
-  check_screenshot.py texts PNG ASSETS SCENE PATH=TEXT...
-      each text widget (PATH from the scene's roots, e.g. Canvas/Title) shows its text: pixels of
-      its colour inside its rectangle, in as many glyphs as TEXT has.
+  check_screenshot.py texts PNG ASSETS SOURCE PATH=TEXT...
+      each text widget (PATH from the roots of SOURCE, e.g. Canvas/Title) shows its text: pixels of
+      its colour inside its rectangle, in as many glyphs as TEXT has. SOURCE is a scene's name, or
+      prefab:NAME for a template (prefab:UI/BattleCanvas, the battle screen).
+  check_screenshot.py colours PNG ASSETS SOURCE PATH...
+      each image widget is drawn in the colour its data gives it, as the game tints it white: its
+      corners (clear of any caption) show that colour, not white.
+  check_screenshot.py icon PNG ASSETS SOURCE PATH...
+      each action button carries an icon: in its middle, many pixels far from the button's colour.
+  check_screenshot.py minimap PNG ASSETS
+      the open mini-map shows its map only inside its panel: the player's marker in its middle, and
+      every menu button where the larger map image would spill drawn in its own colour.
+  check_screenshot.py covers PNG ASSETS PATH
+      a panel of the battle screen lies over everything of the world: inside it, away from its own
+      widgets, no pixel is brighter than the panel laid over the world could be.
+Several checks of one picture are joined by "+": `icon PNG ... + colours PNG ...`.
 The rectangles are computed here from the data files, not taken from the client.
 """
 import json
@@ -15,7 +28,17 @@ import sys
 import zlib
 
 
+_decoded = {}
+
+
 def read_png(path):
+    # Several checks of one picture decode it once.
+    if path not in _decoded:
+        _decoded[path] = _read_png(path)
+    return _decoded[path]
+
+
+def _read_png(path):
     with open(path, "rb") as f:
         data = f.read()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
@@ -38,7 +61,7 @@ def read_png(path):
     for _ in range(height):
         ftype, line = raw[i], bytearray(raw[i + 1:i + 1 + stride])
         i += 1 + stride
-        for x in range(stride):
+        for x in range(stride if ftype else 0):
             a = line[x - bpp] if x >= bpp else 0
             b = prev[x]
             c = prev[x - bpp] if x >= bpp else 0
@@ -52,14 +75,14 @@ def read_png(path):
                 p = a + b - c
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([tuple(line[x * bpp:x * bpp + 3]) for x in range(width)])
+        rows.append(bytes(line))
         prev = line
-    return width, height, rows
+    return width, height, rows, bpp
 
 
 class Picture:
     def __init__(self, path):
-        self.width, self.height, self.rows = read_png(path)
+        self.width, self.height, self.rows, self.bpp = read_png(path)
         # The design screen (1280 x 720) letterboxed into the picture.
         self.scale = min(self.width / 1280, self.height / 720)
         self.ox = (self.width - 1280 * self.scale) // 2
@@ -69,7 +92,8 @@ class Picture:
         px = int(self.ox + x * self.scale)
         py = int(self.oy + y * self.scale)
         if 0 <= px < self.width and 0 <= py < self.height:
-            return self.rows[py][px]
+            row, at = self.rows[py], px * self.bpp
+            return (row[at], row[at + 1], row[at + 2])
         return None
 
 
@@ -109,8 +133,10 @@ def rect_of(chain):
 
 def not_blank(pic):
     counts = {}
-    for row in pic.rows[:: max(1, pic.height // 90)]:
-        for p in row[:: max(1, pic.width // 160)]:
+    for y in range(0, pic.height, max(1, pic.height // 90)):
+        row = pic.rows[y]
+        for x in range(0, pic.width, max(1, pic.width // 160)):
+            p = (row[x * pic.bpp], row[x * pic.bpp + 1], row[x * pic.bpp + 2])
             counts[p] = counts.get(p, 0) + 1
     total = sum(counts.values())
     top = max(counts.values())
@@ -165,7 +191,8 @@ def glyph_runs(pic, rect, color):
     rows = max(1, int(h * pic.scale))
     for i in range(int(w * pic.scale)):
         dx = i / pic.scale
-        columns.append(any(close(pic.at(x + dx, y + j / pic.scale), color, 40) for j in range(rows)))
+        # Crisp glyphs join their strokes in lightly drawn columns: those count as ink too.
+        columns.append(any(close(pic.at(x + dx, y + j / pic.scale), color, 70) for j in range(rows)))
     runs, prev = 0, False
     for c in columns:
         runs += c and not prev
@@ -173,11 +200,19 @@ def glyph_runs(pic, rect, color):
     return runs, sum(columns)
 
 
+def roots_of(assets, source):
+    if source.startswith("prefab:"):
+        name = source[len("prefab:"):]
+        with open(f"{assets}/prefabs/{name.split('/')[0].lower()}/{name.split('/')[1]}.json") as f:
+            return [json.load(f)[name]]
+    with open(f"{assets}/scenes/{source}.json") as f:
+        return json.load(f)["objects"]
+
+
 def check_texts(png, assets, scene, pairs):
     pic = Picture(png)
     not_blank(pic)
-    with open(f"{assets}/scenes/{scene}.json") as f:
-        roots = json.load(f)["objects"]
+    roots = roots_of(assets, scene)
     for pair in pairs:
         path, _, text = pair.partition("=")
         chain = find_node(roots, path)
@@ -191,11 +226,116 @@ def check_texts(png, assets, scene, pairs):
         print(f"{path}: \"{text}\" ok ({runs} glyphs)")
 
 
+def check_colours(png, assets, source, paths):
+    pic = Picture(png)
+    roots = roots_of(assets, source)
+    for path in paths:
+        chain = find_node(roots, path)
+        color = component(chain[-1], "Image")["color"]
+        x, y, w, h = rect_of(chain)
+        corners = [pic.at(x + dx, y + dy) for dx in (3, w - 4) for dy in (3, h - 4)]
+        good = sum(1 for p in corners if close(p, color, 10))
+        if good < 3:
+            raise SystemExit(f"{path}: drawn {corners}, not its colour {color}")
+        print(f"{path}: drawn in its colour")
+
+
+def check_icons(png, assets, source, paths):
+    pic = Picture(png)
+    roots = roots_of(assets, source)
+    for path in paths:
+        chain = find_node(roots, path)
+        color = component(chain[-1], "Image")["color"]
+        x, y, w, h = rect_of(chain)
+        inside = [pic.at(x + w * (0.3 + 0.4 * i / 20), y + h * (0.3 + 0.4 * j / 20))
+                  for i in range(21) for j in range(21)]
+        ink = sum(1 for p in inside if p is not None and
+                  sum(abs(p[k] - round(color[k] * 255)) for k in range(3)) > 150)
+        if ink < 0.08 * len(inside):
+            raise SystemExit(f"{path}: no icon in the middle ({ink}/{len(inside)} pixels of ink)")
+        print(f"{path}: icon ok ({ink} pixels of ink)")
+
+
+def check_minimap(png, assets):
+    pic = Picture(png)
+    roots = roots_of(assets, "prefab:UI/BattleCanvas")
+    panel = rect_of(find_node(roots, "Canvas/BattleScreen/MiniMapPanel"))
+    marker = find_node(roots, "Canvas/BattleScreen/MiniMapPanel/MiniMapImage/MiniMapTarget")
+    marker_colour = component(marker[-1], "Image")["color"]
+    image = find_node(roots, "Canvas/BattleScreen/MiniMapPanel/MiniMapImage")
+    iw, ih = component(image[-1], "RectTransform")["sizeDelta"]
+    x, y, w, h = panel
+    # The map moves under the panel so that the player's marker stays in its middle.
+    near = [pic.at(x + w / 2 + dx, y + h / 2 + dy) for dx in range(-12, 13, 3) for dy in range(-12, 13, 3)]
+    if not any(close(p, marker_colour, 30) for p in near):
+        raise SystemExit(f"the mini-map shows no player marker in the middle of its panel at {panel}")
+    # Every button the larger map image would spill over is drawn as it is, in its own colour.
+    spill = (x + w / 2 - iw / 2, y + h / 2 - ih / 2, iw, ih)
+    checked = 0
+    for node in find_node(roots, "Canvas/BattleScreen/Menu")[-1]["children"]:
+        chain = find_node(roots, "Canvas/BattleScreen/Menu/" + node["name"])
+        bx, by, bw, bh = rect_of(chain)
+        if bx + bw <= spill[0] or bx >= spill[0] + spill[2] or by + bh <= spill[1] or by >= spill[1] + spill[3]:
+            continue
+        if not (by + bh <= y or by >= y + h or bx + bw <= x or bx >= x + w):
+            raise SystemExit(f"{node['name']} lies under the mini-map panel")
+        colour = component(chain[-1], "Image")["color"]
+        corners = [pic.at(bx + dx, by + dy) for dx in (3, bw - 4) for dy in (3, bh - 4)]
+        if sum(1 for p in corners if close(p, colour, 10)) < 3:
+            raise SystemExit(f"the mini-map's image spills over {node['name']}: {corners}")
+        checked += 1
+    if checked < 2:
+        raise SystemExit("no menu button lies where the mini-map's image would spill: the check checks nothing")
+    print(f"mini-map clipped to its panel at {panel}; {checked} menu buttons beside it intact")
+
+
+def check_covers(png, assets, path):
+    pic = Picture(png)
+    roots = roots_of(assets, "prefab:UI/BattleCanvas")
+    chain = find_node(roots, path)
+    colour = component(chain[-1], "Image")["color"]
+    x, y, w, h = rect_of(chain)
+    # Children's rectangles (texts, buttons, icons) are left out, with a margin for shadows.
+    own = []
+    for child in chain[-1].get("children", []):
+        cx, cy, cw, ch = rect_of(chain + [child])
+        own.append((cx - 6, cy - 6, cw + 12, ch + 12))
+    # The brightest the panel can be: its colour over a white world.
+    a = colour[3]
+    limit = [round((colour[k] * a + (1 - a)) * 255) + 8 for k in range(3)]
+    bright = []
+    for i in range(1, 80):
+        for j in range(1, 50):
+            px, py = x + w * i / 80, y + h * j / 50
+            if any(ox <= px <= ox + ow and oy <= py <= oy + oh for ox, oy, ow, oh in own):
+                continue
+            p = pic.at(px, py)
+            if p is not None and any(p[k] > limit[k] for k in range(3)):
+                bright.append((round(px), round(py), p))
+    if bright:
+        raise SystemExit(f"something of the world is drawn over {path}: {len(bright)} pixels, e.g. {bright[:3]}")
+    print(f"{path} lies over the world")
+
+
 def main(argv):
+    # Several checks of one picture are joined by "+".
+    if "+" in argv:
+        at = argv.index("+")
+        main(argv[:at])
+        main([argv[0]] + argv[at + 1:])
+        return
     if len(argv) >= 5 and argv[1] == "battle":
         check_battle(argv[2], argv[3], argv[4])
     elif len(argv) >= 6 and argv[1] == "texts":
         check_texts(argv[2], argv[3], argv[4], argv[5:])
+    elif len(argv) >= 6 and argv[1] == "colours":
+        check_colours(argv[2], argv[3], argv[4], argv[5:])
+    elif len(argv) >= 6 and argv[1] == "icon":
+        check_icons(argv[2], argv[3], argv[4], argv[5:])
+    elif len(argv) == 4 and argv[1] == "minimap":
+        check_minimap(argv[2], argv[3])
+    elif len(argv) == 5 and argv[1] == "covers":
+        check_covers(argv[2], argv[3], argv[4])
     else:
         raise SystemExit(__doc__)
 

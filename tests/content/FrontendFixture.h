@@ -83,10 +83,13 @@ protected:
     }
 
     static std::filesystem::path slotPath(const std::string& name) { return SaveFiles::path(name); }
+    // Files as they are once the saves handed to the writer have landed.
     static std::string bytesOf(const std::filesystem::path& p) {
+        SaveFiles::finish();
         return FileSystem::readFile(p).value_or("<none>");
     }
     void putBytes(const std::string& slot, const std::string& bytes) {
+        SaveFiles::finish();
         ASSERT_TRUE(engine->files().writeFileAtomic(slotPath(slot), bytes));
     }
     void putSave(const std::string& slot, const PlayerSaveVO& save) {

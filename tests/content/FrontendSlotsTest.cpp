@@ -5,6 +5,8 @@
 #include "platform/Input.h"
 #include "platform/Text.h"
 
+#include <atomic>
+
 using namespace vh;
 using vh::test::FrontendFixture;
 
@@ -145,6 +147,34 @@ TEST_F(FrontendSlots, AnUnreadableSlotIsNeverShownAsAHeroNorLost) {
     EXPECT_EQ(fresh.roleId, 2);
     frames(1);
     EXPECT_EQ(scene(), "Scene_1");
+}
+
+// A slot the system could not read this time is neither resumed nor overwritten; the screen reads it
+// again when it opens, and then it is the game it was.
+TEST_F(FrontendSlots, ASlotThatCannotBeReadNowIsLeftForLater) {
+    putSave("load.txt", save(3, 8));
+    std::atomic<bool> failing = true; // the hook may be asked on the writer thread
+    engine->files().setFaultHook([&](FileSystem::FailAt step, const std::filesystem::path& target) {
+        return failing && step == FileSystem::FailAt::ReadOpen && target.filename() == "load.txt" ? EIO : 0;
+    });
+    const std::string before = bytesOf(slotPath("load.txt"));
+    for (bool resume : {true, false}) {
+        WelcomeAction::isResume = resume;
+        open("SaveDataSelect");
+        Line blocked = line(1);
+        EXPECT_EQ(blocked.pro, DataSaveController::kCannotReadText);
+        EXPECT_FALSE(blocked.chooseShown);
+        screen().chooseFile(0);
+        frames(2);
+        EXPECT_EQ(scene(), "SaveDataSelect");
+        EXPECT_EQ(bytesOf(slotPath("load.txt")), before);
+        EXPECT_FALSE(std::filesystem::exists(slotPath("load.txt") += ".broken"));
+    }
+    EXPECT_TRUE(engine->log().contains("could not read slot 1: cannot open"));
+    failing = false;
+    WelcomeAction::isResume = true;
+    open("SaveDataSelect");
+    EXPECT_EQ(line(1).level, Constant::LV + "8");
 }
 
 TEST_F(FrontendSlots, BackReturnsToTheTitleAndStraySlotNumbersDoNothing) {

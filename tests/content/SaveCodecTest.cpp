@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <random>
+
 using namespace vh;
 
 namespace {
@@ -62,6 +65,54 @@ TEST(SaveCodec, RefusesWithAReasonAndLeavesTheRecordAlone) {
         EXPECT_NE(why.find(reason), std::string::npos) << why;
         EXPECT_EQ(out.level, 12);
     }
+}
+
+// The save's own JSON writer gives the very bytes of the JSON library's, for any record.
+TEST(SaveCodec, TheJsonOfASaveIsTheLibrarysJson) {
+    std::mt19937 random(99);
+    const std::string pieces[] = {"a", "1-1", "\"", "\\", "/", "\b", "\f", "\n", "\r", "\t", std::string(1, '\0'),
+                                  "\x01", "\x1f", "\x7f", " ", "\u00e9", "\u4e2d", "\U0001F409", "End"};
+    auto text = [&] {
+        std::string t;
+        for (int n = static_cast<int>(random() % 6); n > 0; --n)
+            t += pieces[random() % std::size(pieces)];
+        return t;
+    };
+    const int32_t ints[] = {0, 1, -1, 7, 12345, std::numeric_limits<int32_t>::max(),
+                            std::numeric_limits<int32_t>::min()};
+    auto integer = [&] { return ints[random() % std::size(ints)]; };
+    const float floats[] = {0.0f, 0.1f, 81.5f, 18342.0f, 1e-7f, 3.4e38f, -2.5f, 1.0f / 3};
+    auto number = [&] { return floats[random() % std::size(floats)]; };
+    for (int trial = 0; trial < 300; ++trial) {
+        PlayerSaveVO s;
+        s.level = integer();
+        s.gold = integer();
+        s.diamond = integer();
+        s.stone = integer();
+        s.valueHP = integer();
+        s.valueMP = integer();
+        s.exp = integer();
+        s.scenceId = integer();
+        for (auto* list : {&s.current_item, &s.package_list})
+            for (int n = static_cast<int>(random() % 4); n > 0; --n)
+                list->push_back({integer(), integer(), integer(), integer(), integer()});
+        s.skillLv = text();
+        s.wordTimer = number();
+        s.playerPosition = {number(), number(), number()};
+        s.playerRotation = {number(), number(), number(), number()};
+        for (auto* list : {&s.mission, &s.pickup_filter_list})
+            for (int n = static_cast<int>(random() % 4); n > 0; --n)
+                list->push_back(text());
+        s.roleId = integer();
+        s.extraAdReward = integer();
+        ASSERT_EQ(SaveCodec::toJson(s).value_or("<none>"), JsonUtility::toJson(s)) << "trial " << trial;
+    }
+    PlayerSaveVO bad = fullSave();
+    bad.mission.push_back("\xC0\xAF");
+    std::string why;
+    EXPECT_FALSE(SaveCodec::toJson(bad, &why));
+    EXPECT_NE(why.find("UTF-8"), std::string::npos);
+    EXPECT_THROW(JsonUtility::toJson(bad), std::exception) << "the library refuses it too";
 }
 
 } // namespace

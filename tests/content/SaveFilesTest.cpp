@@ -1,5 +1,7 @@
 #include "support/FreshGame.h"
 
+#include <atomic>
+
 using namespace vh;
 using vh::test::FreshGame;
 
@@ -171,6 +173,76 @@ TEST_F(SaveFilesTest, AnUnreadableSlotIsRestoredFromItsBackup) {
     EXPECT_TRUE(logged("restored from its backup"));
     EXPECT_EQ(SaveFiles::read("load.txt").status, SlotRead::Status::Ok);
     EXPECT_EQ(bytesOf(sidePath("load.txt", ".broken")), "{\"level\":"); // the damaged file is kept
+}
+
+// A slot file that could not be read this time is no damaged one: the resume starts nothing, the slot
+// is not restored from its older backup, and nothing is written until it can be read.
+TEST_F(SaveFilesTest, AResumeThatCannotReadTheSlotChangesNothing) {
+    putSave("load.txt", goodSave(4, 3));
+    putSave("load.txt.bak", goodSave(2, 1));
+    const std::string slot = slotBytes("load.txt"), backup = bytesOf(sidePath("load.txt", ".bak"));
+    std::atomic<bool> failing = true; // the hook may be asked on the writer thread
+    engine->files().setFaultHook([&](FileSystem::FailAt step, const std::filesystem::path& target) {
+        return failing && step == FileSystem::FailAt::Read && target.filename() == "load.txt" ? EIO : 0;
+    });
+    DataSaveController::loadFile = "load.txt";
+    PlayerSelectController::roleId = 3;
+    EXPECT_FALSE(BattleCache::init(true));
+    EXPECT_TRUE(logged("could not read slot 1: cannot read"));
+    EXPECT_TRUE(logged("Input/output error; the file is left as it is and no game is started"));
+    EXPECT_FALSE(logged("restored"));
+    EXPECT_EQ(slotBytes("load.txt"), slot);
+    EXPECT_EQ(bytesOf(sidePath("load.txt", ".bak")), backup);
+    EXPECT_FALSE(std::filesystem::exists(sidePath("load.txt", ".broken")));
+
+    failing = false;
+    DataSaveController::loadFile = "load.txt";
+    ASSERT_TRUE(BattleCache::init(true));
+    EXPECT_EQ(BattleCache::level, 4);
+}
+
+// Temporary files of our own naming that a killed program left are removed on the first read of the
+// slots, unless another program has the folder; links among them are removed, not followed; files
+// of other names stay.
+TEST_F(SaveFilesTest, TemporaryFilesLeftByAKilledProgramAreRemovedOnTheFirstRead) {
+    const std::filesystem::path folder = SaveFiles::path("load.txt").parent_path();
+    const std::filesystem::path victim = dir / "victim.txt";
+    putSlot("load_3.txt", "x"); // makes the folder
+    ASSERT_TRUE(engine->files().writeFileAtomic(victim, "keep me"));
+    const std::vector<std::string> ours = {"load.txt.999999.3.tmp", "load.txt.bak.12.1.tmp", "load_2.txt.tmp",
+                                           "load_3.txt.broken.5.5.tmp"};
+    const std::vector<std::string> theirs = {"notes.tmp", "load.txt.mine.tmp", "load_4.txt.1.1.tmp"};
+    for (const std::string& name : ours)
+        if (name == "load_3.txt.broken.5.5.tmp")
+            std::filesystem::create_symlink(victim, folder / name);
+        else
+            ASSERT_TRUE(engine->files().writeFileAtomic(folder / name, "half a save"));
+    for (const std::string& name : theirs)
+        ASSERT_TRUE(engine->files().writeFileAtomic(folder / name, "not ours"));
+    auto present = [&](const std::string& name) {
+        return std::filesystem::exists(std::filesystem::symlink_status(folder / name));
+    };
+    auto firstRead = [&] {
+        Engine next([&] {
+            EngineConfig c;
+            c.dataDir = dir.string();
+            return c;
+        }());
+        SaveFiles::exists("load.txt");
+    };
+    {
+        FileSystem other(dir.string()); // another program has the folder
+        ASSERT_TRUE(other.lockDataDir());
+        firstRead();
+        for (const std::string& name : ours)
+            EXPECT_TRUE(present(name)) << name;
+    }
+    firstRead();
+    for (const std::string& name : ours)
+        EXPECT_FALSE(present(name)) << name;
+    for (const std::string& name : theirs)
+        EXPECT_TRUE(present(name)) << name;
+    EXPECT_EQ(bytesOf(victim), "keep me");
 }
 
 TEST_F(SaveFilesTest, ABrokenBackupDoesNotHelp) {

@@ -212,3 +212,27 @@ TEST(PhysicsTypes, DataNamesTheFieldsAndConstraints) {
 }
 
 } // namespace
+
+TEST_F(PhysicsBodies, AColliderMovedUnderABodyOrAwayFromItFollowsItsNewAncestors) {
+    // A trigger and a solid box overlap; neither has a body, so the pair is silent. Hung under a body
+    // (its grandparent's, as for a weapon in a hand), the trigger reports; taken away, it exits;
+    // back again without moving in the world, it enters again.
+    GameObject* target = object("Target", {0.5f, 0, 0});
+    box(target);
+    GameObject* fighter = object("Fighter", {0, 0, 0});
+    GameObject* hand = object("Hand", {}, fighter);
+    body(fighter);
+    GameObject* blade = object("Blade");
+    box(blade, true);
+    EXPECT_EQ(step(), Heard{});
+    blade->transform().setParent(&hand->transform());
+    EXPECT_EQ(step(), (Heard{"Target enter Blade", "Blade enter Target", "Fighter enter Target"}));
+    blade->transform().setParent(nullptr);
+    // The exit goes to the sides as they are now: the body is no longer one of them.
+    EXPECT_EQ(step(), (Heard{"Target exit Blade", "Blade exit Target"}));
+    // The hand moves under the body, then the blade joins it: the lookup follows the new chain.
+    hand->transform().setParent(nullptr);
+    hand->transform().setParent(&fighter->transform());
+    blade->transform().setParent(&hand->transform(), true);
+    EXPECT_EQ(step(), (Heard{"Target enter Blade", "Blade enter Target", "Fighter enter Target"}));
+}

@@ -1,6 +1,7 @@
 #include "BattleFixture.h"
 
 #include "content/Constant.h"
+#include "content/SaveCodec.h"
 #include "content/SaveFiles.h"
 #include "enemies/BossCommon.h"
 #include "platform/Button.h"
@@ -12,9 +13,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace vh;
@@ -481,6 +487,155 @@ TEST_F(BattleScreenTest, TheSaveButtonSavesAndShowsTheNoticeForTwoSeconds) {
     EXPECT_EQ(s->save_notice_time, 2);
     s->saveClick();
     EXPECT_TRUE(SaveFiles::exists("load.txt"));
+}
+
+// Holds the writer thread at the start of each write of the slot until let go, as a slow disk would.
+class SlowDisk {
+public:
+    explicit SlowDisk(FileSystem& files) : files_(files) {
+        files_.setFaultHook([this](FileSystem::FailAt step, const std::filesystem::path& target) {
+            if (target.filename() != "load.txt") return 0;
+            std::unique_lock<std::mutex> hold(m_);
+            if (step == FileSystem::FailAt::Rename) ++replaced_;
+            if (step == FileSystem::FailAt::Open) {
+                held_ = true;
+                cv_.notify_all();
+                cv_.wait(hold, [this] { return open_; });
+            }
+            return 0;
+        });
+    }
+    ~SlowDisk() {
+        letGo();
+        SaveFiles::finish();
+        files_.setFaultHook(nullptr);
+    }
+    void letGo() {
+        std::lock_guard<std::mutex> hold(m_);
+        open_ = true;
+        cv_.notify_all();
+    }
+    int replaced() {
+        std::lock_guard<std::mutex> hold(m_);
+        return replaced_;
+    }
+    // Until a write is held.
+    void waitUntilHeld() {
+        std::unique_lock<std::mutex> hold(m_);
+        cv_.wait(hold, [this] { return held_; });
+    }
+
+private:
+    FileSystem& files_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool open_ = false, held_ = false;
+    int replaced_ = 0;
+};
+
+// The notice tells how the write ended, never before: the frames go on while the disk is slow, and
+// the notice stays up until the result is in.
+TEST_F(BattleScreenTest, TheSaveNoticeSaysGameSavedOnlyOnceTheWriteIsDone) {
+    DataSaveController::loadFile = "load.txt";
+    loadBattle();
+    P* s = screen();
+    Text& notice = *s->save_notice;
+    {
+        SlowDisk disk(engine->files());
+        s->saveClick();
+        EXPECT_TRUE(notice.gameObject().activeSelf());
+        EXPECT_EQ(notice.text, P::kSavingText);
+        frames(200); // the frames do not wait for the disk
+        EXPECT_TRUE(notice.gameObject().activeSelf());
+        EXPECT_EQ(notice.text, P::kSavingText);
+        disk.letGo();
+        SaveFiles::finish();
+    }
+    EXPECT_EQ(notice.text, Constant::MENU_SCENE_1_SAVENOTICE);
+    EXPECT_TRUE(SaveFiles::read("load.txt").usable());
+    frames(127);
+    EXPECT_TRUE(notice.gameObject().activeSelf()) << "the result is shown for two seconds of its own";
+    frames(1);
+    EXPECT_FALSE(notice.gameObject().activeSelf());
+}
+
+// A failed save says why in the same notice; the game goes on and the next save tries again.
+TEST_F(BattleScreenTest, AFailedSaveSaysWhyAndTheNextSaveTriesAgain) {
+    std::unique_ptr<FileSystem> other; // another program on the same data folder
+    struct Case {
+        const char* what;
+        std::function<void()> fault, mend;
+        const char* says;
+    } cases[] = {
+        {"a full disk",
+         [&] {
+             engine->files().setFaultHook([](FileSystem::FailAt step, const std::filesystem::path&) {
+                 return step == FileSystem::FailAt::Write ? ENOSPC : 0;
+             });
+         },
+         [&] { engine->files().setFaultHook(nullptr); }, "Could not save: No space left on device"},
+        {"another program on the data folder",
+         [&] {
+             engine->files().unlockDataDir();
+             other = std::make_unique<FileSystem>(engine->files().dataDir().string());
+             ASSERT_TRUE(other->lockDataDir());
+         },
+         [&] { other.reset(); }, "Could not save: the data folder is in use by another program (process "},
+        {"a game the reader would refuse", [] { BattleCache::level = 31; }, [] { BattleCache::level = 1; },
+         "Could not save: level 31 is outside 0..30"},
+    };
+    DataSaveController::loadFile = "load.txt";
+    loadBattle();
+    P* s = screen();
+    Text& notice = *s->save_notice;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.fault();
+        s->saveClick();
+        SaveFiles::finish();
+        EXPECT_EQ(notice.text.rfind(c.says, 0), 0u) << notice.text;
+        EXPECT_TRUE(engine->log().contains("could not save to \"load.txt\": ")) << "an engine error line";
+        c.mend();
+        frames(128);
+        EXPECT_FALSE(notice.gameObject().activeSelf());
+        ASSERT_NE(hero(), nullptr) << "the game goes on";
+        BattleCache::gold += 1;
+        s->saveClick();
+        SaveFiles::finish();
+        EXPECT_EQ(notice.text, Constant::MENU_SCENE_1_SAVENOTICE);
+        SlotRead read = SaveFiles::read("load.txt");
+        ASSERT_TRUE(read.usable());
+        EXPECT_EQ(read.save.gold, BattleCache::gold);
+        frames(128);
+        engine->log().clear();
+    }
+}
+
+// Saves queued behind a slow write of the same slot: only the newest is written, and every caller
+// hears how it ended. A scene change waits for them, so the next scene reads the newest game.
+TEST_F(BattleScreenTest, ANewerSaveReplacesAWaitingOneAndASceneChangeWaitsForThem) {
+    DataSaveController::loadFile = "load.txt";
+    loadBattle();
+    SlowDisk disk(engine->files());
+    int heard = 0;
+    for (int gold = 1; gold <= 4; ++gold) {
+        BattleCache::gold = gold;
+        EXPECT_TRUE(BattleCache::save([&heard](bool ok, const std::string&) { heard += ok; }));
+        if (gold == 1) disk.waitUntilHeld();
+    }
+    EXPECT_EQ(heard, 0);
+    std::thread later([&disk] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        disk.letGo();
+    });
+    SceneManager::loadScene("Welcome");
+    engine->tick(kFrame);
+    later.join();
+    EXPECT_EQ(heard, 4);
+    EXPECT_EQ(disk.replaced(), 2) << "the first save and the last";
+    PlayerSaveVO onDisk;
+    ASSERT_TRUE(SaveCodec::decode(FileSystem::readFile(SaveFiles::path("load.txt")).value_or(""), onDisk));
+    EXPECT_EQ(onDisk.gold, 4);
 }
 
 TEST_F(BattleScreenTest, MenuScenesStoreThePoseFirst) {

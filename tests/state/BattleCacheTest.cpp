@@ -2,6 +2,11 @@
 
 #include "items/ItemTransformUtil.h"
 #include "platform/Animator.h"
+#include "state/ExpUtil.h"
+
+#include <functional>
+#include <limits>
+#include <optional>
 
 using namespace vh;
 using vh::test::FreshGame;
@@ -265,10 +270,55 @@ TEST_F(BattleCacheTest, CurrencyChangesSaveAtOnceExceptAZeroChange) {
     BattleCache::setDiamond(5);
     EXPECT_EQ(decodeSlot("load.txt").diamond, 5);
     BattleCache::setStone(3);
-    BattleCache::setStone(-4); // no lower bound here: spenders test the balance first
-    EXPECT_EQ(BattleCache::stone, -1);
     BattleCache::setDiamond(-2);
     EXPECT_EQ(decodeSlot("load.txt").diamond, 3);
+    EXPECT_EQ(decodeSlot("load.txt").stone, 3);
+    // No lower bound here (spenders test the balance first), but a negative balance is no game the
+    // slot screen could load: that save fails and the slot keeps the last good one.
+    BattleCache::setStone(-4);
+    EXPECT_EQ(BattleCache::stone, -1);
+    EXPECT_TRUE(logged("could not save to \"load.txt\": the game state cannot be written as a save: "
+                       "stones -1 are negative"));
+    EXPECT_EQ(decodeSlot("load.txt").stone, 3);
+}
+
+// Earning past the largest int32 holds the count there, and the game it saves loads back.
+TEST_F(BattleCacheTest, CountsStopAtTheLargestValueAndTheSaveStillLoads) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    struct Case {
+        const char* what;
+        std::function<void()> earn;
+        int32_t PlayerSaveVO::*saved;
+    } cases[] = {
+        {"stones from dismantling", [] { BattleCache::setStone(3); }, &PlayerSaveVO::stone},
+        {"diamonds from an advert", [] { BattleCache::setDiamond(12); }, &PlayerSaveVO::diamond},
+        {"the largest diamond reward", [] { BattleCache::setDiamond(kMax); }, &PlayerSaveVO::diamond},
+        {"experience from a kill",
+         [] {
+             ExpUtil::getExp(kMax);
+             BattleCache::save();
+         },
+         &PlayerSaveVO::exp},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataSaveController::loadFile = "load.txt";
+        PlayerSelectController::roleId = 1;
+        BattleCache::clearCommonParam();
+        BattleCache::stone = BattleCache::diamond = kMax - 1;
+        BattleCache::level = 30 - 1;
+        BattleCache::exp = kMax - 1;
+        BattleCache::player.valueHP = 1;
+        c.earn();
+        PlayerSaveVO saved = decodeSlot("load.txt");
+        EXPECT_EQ(saved.*c.saved, kMax);
+        BattleCache::clearCommonParam();
+        ASSERT_TRUE(BattleCache::init(true)) << "the game it saved does not load";
+    }
+    EXPECT_EQ(BattleCache::saturatingAdd(std::numeric_limits<int32_t>::min(), -1), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(BattleCache::saturatingAdd(kMax, std::numeric_limits<int64_t>::max()), kMax);
+    EXPECT_EQ(BattleCache::saturatingAdd(-5, std::numeric_limits<int64_t>::min()), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(BattleCache::saturatingAdd(7, -3), 4);
 }
 
 TEST_F(BattleCacheTest, AFailedSaveReportsItAndKeepsThePreviousFile) {
@@ -281,16 +331,58 @@ TEST_F(BattleCacheTest, AFailedSaveReportsItAndKeepsThePreviousFile) {
                       FileSystem::FailAt::Rename}) {
         BattleCache::gold += 10;
         // Only the slot file itself fails; its backup is written first and may land.
+        SaveFiles::finish();
         engine->files().setFaultHook([step](FileSystem::FailAt at, const std::filesystem::path& target) {
             return at == step && target.filename() == "load.txt" ? EIO : 0;
         });
-        EXPECT_FALSE(BattleCache::save());
+        std::optional<std::pair<bool, std::string>> heard;
+        BattleCache::save([&heard](bool ok, const std::string& error) { heard.emplace(ok, error); });
+        SaveFiles::finish();
+        ASSERT_TRUE(heard.has_value());
+        EXPECT_FALSE(heard->first);
+        EXPECT_NE(heard->second.find("Input/output error"), std::string::npos) << heard->second;
         EXPECT_EQ(slotBytes("load.txt"), before);
     }
     engine->files().setFaultHook(nullptr);
-    EXPECT_TRUE(logged("could not save"));
+    EXPECT_TRUE(logged("could not save to \"load.txt\": "));
     EXPECT_TRUE(BattleCache::save());
     EXPECT_EQ(decodeSlot("load.txt").gold, 40);
+}
+
+// A state whose slot the reader would refuse is never written over a good slot.
+TEST_F(BattleCacheTest, AStateTheGameCouldNotLoadIsNotSavedAndTheOldSlotStays) {
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        const char* reason;
+    } cases[] = {
+        {"above the reader's size limit",
+         [] { BattleCache::mission.push_back(std::string(SaveCodec::kMaxTextBytes, 'm')); }, "too large"},
+        {"a level the reader refuses", [] { BattleCache::level = 31; }, "level 31 is outside 0..30"},
+        {"an item the reader refuses",
+         [] { BattleCache::package_list.add(9, LoadItemVO{9, 5000, 16, 0, 1}); }, "upgrade level 16"},
+    };
+    DataSaveController::loadFile = "load.txt";
+    PlayerSelectController::roleId = 1;
+    BattleCache::clearCommonParam();
+    BattleCache::gold = 5;
+    ASSERT_TRUE(BattleCache::save());
+    const std::string good = slotBytes("load.txt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BattleCache::clearCommonParam();
+        ASSERT_TRUE(BattleCache::init(true));
+        c.spoil();
+        std::string heard;
+        EXPECT_FALSE(BattleCache::save([&heard](bool ok, const std::string& error) { heard = ok ? "ok" : error; }));
+        EXPECT_NE(heard.find(c.reason), std::string::npos) << heard;
+        EXPECT_TRUE(logged(c.reason));
+        EXPECT_EQ(slotBytes("load.txt"), good);
+    }
+    // Nor through the old door for raw text.
+    LoadFileUtil::saveByJson(R"({"level":99})", LoadFileUtil::kSaveDir, "load.txt");
+    EXPECT_EQ(slotBytes("load.txt"), good);
+    EXPECT_TRUE(logged("the game would not read this save back: level 99"));
 }
 
 TEST_F(BattleCacheTest, SavingWithoutASlotWritesNothing) {

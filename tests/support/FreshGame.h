@@ -46,7 +46,9 @@ protected:
     }
 
     static std::filesystem::path slotPath(const std::string& name) { return SaveFiles::path(name); }
+    // What is on the disk once the saves handed to the writer have landed.
     static std::string bytesOf(const std::filesystem::path& p) {
+        SaveFiles::finish();
         return FileSystem::readFile(p).value_or("<none>");
     }
     static std::string slotBytes(const std::string& name) { return bytesOf(slotPath(name)); }
@@ -55,6 +57,7 @@ protected:
     }
     // Puts raw bytes into a slot file, as a hand edit or a damaged disk would.
     void putSlot(const std::string& name, const std::string& bytes) {
+        SaveFiles::finish();
         ASSERT_TRUE(engine->files().writeFileAtomic(slotPath(name), bytes));
     }
     void putSave(const std::string& name, const PlayerSaveVO& save) {

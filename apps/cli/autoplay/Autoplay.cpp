@@ -6,6 +6,7 @@
 #include "platform/AudioLog.h"
 #include "platform/Console.h"
 #include "platform/Engine.h"
+#include "platform/FileSystem.h"
 #include "platform/SceneManager.h"
 
 #include <chrono>
@@ -77,6 +78,7 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
         }
     }
     if (wroteProgress) err << '\r' << bot.progressLine(now) << "\x1b[K\n";
+    engine.files().writes().drain(); // the last saves land, and say so, before the game is summed up
 
     summary.gameSeconds = now;
     summary.reached = bot.reached();

@@ -140,6 +140,7 @@ void AutoplayBot::battle(const std::string& scene) {
     }
 
     const Vector3 hero = heroT->position();
+    if (regroup()) return;
     if (fighter_.fight(*pac, hero)) return;
     if (explorer_.pickUp(hero)) return;
     if (housekeeping()) return;
@@ -162,6 +163,26 @@ void AutoplayBot::dead(PlayerActionController& pac) {
         ctx_.tapHandler("RetryButton", "BuyBackAction.tryAg");
     }
     ctx_.waitUntil = ctx_.now + 1.0;
+}
+
+bool AutoplayBot::regroup() {
+    if (!BattleCache::isInFight || !explorer_.headingToBoss() || ctx_.investment < ctx_.investmentSpent + 2) return false;
+    // The bosses' health left, as their bars show it: boss areas number their fighters from 50000.
+    int64_t left = 0, full = 0;
+    BattleCache::enemiesDic.forEach([&](int32_t id, const HeroBaseVO& e) {
+        if (id < 50000 || id >= 60000 || e.valueHP <= 0) return;
+        left += e.valueHP;
+        full += e.limitHP;
+    });
+    if (full == 0 || left * 2 < full) return false;
+    if (!ctx_.tapHandler("PackageButton", "PlayerActionController.packClick")) return false;
+    ctx_.release();
+    ctx_.doing = "leaving a boss fight that goes badly, to put what was invested into the items";
+    ctx_.investmentSpent = ctx_.investment;
+    investmentAtStore_ = -1; // the store is next
+    ctx_.waitUntil = ctx_.now + 0.3;
+    lastPackageLook_ = ctx_.now;
+    return true;
 }
 
 bool AutoplayBot::housekeeping() {
@@ -204,6 +225,7 @@ bool AutoplayBot::housekeeping() {
         ctx_.tapHandler("StoreButton", "PlayerActionController.storeClick")) {
         storeVisitChapter_ = tracker_.chapter();
         investmentAtStore_ = ctx_.investment;
+        ctx_.investmentSpent = ctx_.investment;
         lastStoreLook_ = now;
         ctx_.release();
         ctx_.doing = "opening the store";

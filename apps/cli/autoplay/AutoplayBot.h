@@ -54,6 +54,9 @@ private:
     void battle(const std::string& scene);
     // The revive panel, once it shows.
     void dead(PlayerActionController& pac);
+    // A boss fight that goes badly while investment waits to be spent (BotContext::investment) is
+    // left for the package and the store, and started again: the boss stands again as it was.
+    bool regroup();
     // Out of a fight: learn gifts, wear better items, shop, save, and once quit to the title.
     bool housekeeping();
     // A traced run tells each blow the hero takes, with what was about to strike on screen.

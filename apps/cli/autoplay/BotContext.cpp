@@ -7,6 +7,7 @@
 #include "platform/Input.h"
 #include "state/BattleCache.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vh::autoplay {
@@ -31,8 +32,9 @@ bool BotContext::tapHandler(const std::string& button, const char* handler) {
 int32_t BotContext::diamondReserve() const {
     // Night Town's bosses are met with what the hero has; from the Misty Woods on a stock of diamonds
     // keeps a lost fight going, as a revive for a diamond is at once and leaves the countdown be.
+    if (hasMission("4")) return 0; // no boss left to revive at
     const int32_t base = BattleCache::scenceId >= 2 || hasMission("3") ? 10 : 0;
-    return base + 5 * investment;
+    return std::min(base + 2 * investment, 20);
 }
 
 bool BotContext::watchAdvert(const std::string& button, const char* handler) {

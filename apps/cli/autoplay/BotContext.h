@@ -29,6 +29,8 @@ struct BotContext {
     // keeps for revives, paid with advertisements where stones and diamonds run short.
     int investment = 0;
     static constexpr int kMostInvestment = 5;
+    // The step the last visit of the store and package was made for.
+    int investmentSpent = 0;
     // Advertisements watched, of every kind.
     int adverts = 0;
     // Diamonds kept for revives at the current stage of the game.

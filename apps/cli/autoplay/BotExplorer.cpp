@@ -8,6 +8,7 @@
 #include "platform/BoxCollider.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/StringUtil.h"
 #include "state/BattleCache.h"
 
 #include <fmt/format.h>
@@ -47,7 +48,7 @@ bool BotExplorer::pickUp(Vector3 hero) {
         ignoredDrops_.push_back(ref);
         return false;
     }
-    ctx_.doing = "picking up " + nearest->name().substr(10);
+    ctx_.doing = "picking up " + std::string(StringUtil::afterPrefix(nearest->name(), "Drop_Item_").value_or(""));
     ctx_.walkTo(hero, nearest->transform().position(), 0.3f);
     return true;
 }
@@ -83,6 +84,7 @@ void BotExplorer::begin(const Step& step) {
     objectiveSince_ = ctx_.now;
     obstacle_.clear();
     deathsBefore_ = summary_.deaths;
+    investedAtDeaths_ = summary_.deaths;
     quietSince_ = -1;
     reentries_ = 0;
     farmUntil_ = -1;
@@ -91,14 +93,17 @@ void BotExplorer::begin(const Step& step) {
 
 bool BotExplorer::gatherExperience(Vector3 hero, const Step& step) {
     const double now = ctx_.now;
-    // A hero beaten twice at a boss puts more into its items (ItemValue::targetLevel), and gathers
-    // experience first while that still helps: up to level 10, and no further than the room the
-    // bosses ahead leave (their health grows with the hero's level above 10).
+    // Each death at a boss puts more into the hero's items (ItemValue::targetLevel); two make it
+    // gather experience first while that still helps: up to level 10, and no further than the room
+    // the bosses ahead leave (their health grows with the hero's level above 10).
     const bool wanted = BattleCache::level < 10;
-    const int deaths = deathsAtObjective();
-    if (startsWith(step.goal, "AreaTriggerBoss_") && deaths >= 2) {
-        deathsBefore_ = summary_.deaths;
+    const bool atBoss = startsWith(step.goal, "AreaTriggerBoss_");
+    if (atBoss && summary_.deaths > investedAtDeaths_) {
+        investedAtDeaths_ = summary_.deaths;
         if (ctx_.investment < BotContext::kMostInvestment) ctx_.investment += 1;
+    }
+    if (atBoss && deathsAtObjective() >= 2) {
+        deathsBefore_ = summary_.deaths;
         if (wanted && farmUntil_ < 0) {
             farmUntil_ = now + 240.0;
             float best = std::numeric_limits<float>::max();

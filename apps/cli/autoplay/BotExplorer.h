@@ -66,6 +66,7 @@ private:
     double quietSince_ = -1;
     int reentries_ = 0;
     int deathsBefore_ = 0; // deaths before the current step, or before the last farming
+    int investedAtDeaths_ = 0; // deaths counted when the bot last invested
     double farmUntil_ = -1;
     std::string farmArea_;
 

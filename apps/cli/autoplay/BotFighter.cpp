@@ -1,6 +1,7 @@
 #include "BotFighter.h"
 
 #include "BotView.h"
+#include "Steering.h"
 #include "ExpPlan.h"
 #include "content/PlayerSelectController.h"
 #include "enemies/RedDragonAI.h"
@@ -23,10 +24,64 @@ constexpr float kEngageRadius = 22; // enemies this near are fought before anyth
 constexpr float kMeleeReach = 1.7f; // the sword reaches about two units; stand a little inside
 constexpr float kKeepNear = 7;      // the Stalker backs off from an enemy nearer than this
 constexpr float kKeepFar = 11;      // and closes in on one farther; her swords fly about fifteen
+constexpr float kWalkSpeed = 8;     // the hero's speed on foot
 
 } // namespace
 
+bool BotFighter::move(PlayerActionController& pac, Vector3 hero, Vector2 want) {
+    auto risk = [&](Vector2 dir) {
+        float sum = 0;
+        for (float t : {0.0f, 0.3f, 0.6f, 0.9f}) {
+            const Vector3 p{hero.x + dir.x * kWalkSpeed * t, hero.y, hero.z + dir.y * kWalkSpeed * t};
+            sum += hazards_.danger(p, t);
+        }
+        return sum;
+    };
+    if (!hazards_.any() || risk(want) == 0) {
+        ctx_.hold(want);
+        dodge_ = {0, 0};
+        return false;
+    }
+    // Round the compass, and standing still: the least risk, then the nearest to what was wanted,
+    // never out of the area being fought in (leaving it ends the fight and sends its enemies home).
+    const GameObject* area = areaAround(ctx_.engine, hero);
+    const Bounds box = area ? area->getComponent<BoxCollider>()->bounds() : Bounds{};
+    const float wantLen = std::sqrt(want.x * want.x + want.y * want.y);
+    Vector2 best = want;
+    float bestCost = std::numeric_limits<float>::max(), bestRisk = 0;
+    for (int k = -1; k < 16; ++k) {
+        const float a = static_cast<float>(k) * 0.392699082f;
+        const Vector2 dir = k < 0 ? Vector2{0, 0} : Vector2{Trig::sin(a), Trig::cos(a)};
+        const float r = risk(dir);
+        float cost = r * 10;
+        if (wantLen > 0.2f) cost += 1 - (dir.x * want.x + dir.y * want.y) / wantLen;
+        // Keep to one way out rather than turning back and forth.
+        if (dodge_.x != 0 || dodge_.y != 0) cost += 0.8f * (1 - (dir.x * dodge_.x + dir.y * dodge_.y));
+        if (area) {
+            const float x = hero.x + dir.x * kWalkSpeed * 0.8f, z = hero.z + dir.y * kWalkSpeed * 0.8f;
+            const float ux = std::fabs(x - box.center.x) / box.extents.x, uz = std::fabs(z - box.center.z) / box.extents.z;
+            if (std::fabs(x - box.center.x) > box.extents.x - 1.5f || std::fabs(z - box.center.z) > box.extents.z - 1.5f)
+                cost += 25;
+            // Room to run: the middle of the area rather than its edge.
+            cost += 2 * std::max(0.0f, std::max(ux, uz) - 0.6f);
+        }
+        if (cost < bestCost) bestCost = cost, best = dir, bestRisk = r;
+    }
+    ctx_.hold(best);
+    dodge_ = best;
+    // Caught in it: the sprint gets out faster, the shield takes the blows meanwhile.
+    const HeroBaseVO& me = BattleCache::player;
+    if (hazards_.danger(hero, 0.2f) > 0) {
+        if (pac.crushColddown == -1 && (best.x != 0 || best.y != 0))
+            ctx_.tapHandler("SprintButton", "PlayerActionController.crushClick");
+        else if (bestRisk > 0 && pac.sheildColddown == -1 && me.valueMP >= PlayerActionController::kSheildCost)
+            ctx_.tapHandler("SheildButton", "PlayerActionController.sheildClick");
+    }
+    return true;
+}
+
 bool BotFighter::fight(PlayerActionController& pac, Vector3 hero) {
+    hazards_.look(ctx_.now);
     const int heroId = ctx_.hero;
     int32_t targetId = -1;
     bool targetIsDragon = false;
@@ -75,7 +130,8 @@ bool BotFighter::fight(PlayerActionController& pac, Vector3 hero) {
         ctx_.tapHandler("RecoveryButton", "PlayerActionController.recoveryClick");
 
     if (best > kMeleeReach) {
-        ctx_.walkTo(hero, target, kMeleeReach * 0.8f);
+        const Steer s = steerToward(hero, target, kMeleeReach * 0.8f);
+        if (move(pac, hero, s.stick)) return true;
         if (best > 7 && pac.crushColddown == -1) ctx_.tapHandler("SprintButton", "PlayerActionController.crushClick");
         // The Wizard's bolts fly: he can open fire from a distance.
         if (heroId == 2 && best < 8) ctx_.tapHandler("AttackButton", "PlayerActionController.attackClick");
@@ -83,7 +139,13 @@ bool BotFighter::fight(PlayerActionController& pac, Vector3 hero) {
     }
     // In reach: a light push toward the enemy keeps the hero facing it.
     const float dx = target.x - hero.x, dz = target.z - hero.z, len = std::sqrt(dx * dx + dz * dz);
-    if (len > 1e-3f) ctx_.hold({dx / len * 0.05f, dz / len * 0.05f});
+    const Vector2 nudge = len > 1e-3f ? Vector2{dx / len * 0.05f, dz / len * 0.05f} : Vector2{0, 0};
+    // Dodging, the Knight swings on the way; the Wizard's bolts fly the way he looks, so he only casts
+    // while he looks at the enemy.
+    if (move(pac, hero, nudge) && heroId == 2) {
+        const Vector3 f = PlayerSelectController::player ? PlayerSelectController::player->forward() : Vector3{};
+        if (len < 1e-3f || (f.x * dx + f.z * dz) / len < 0.9f) return true;
+    }
     if (pac.sheildColddown == -1 && me.valueMP >= PlayerActionController::kSheildCost)
         ctx_.tapHandler("SheildButton", "PlayerActionController.sheildClick");
     else if (pac.bloodColddown == -1 && me.valueMP >= PlayerActionController::kBloodCost)
@@ -124,7 +186,7 @@ bool BotFighter::shoot(PlayerActionController& pac, Vector3 hero, Vector3 target
     const float keepNear = kKeepNear, keepFar = kKeepFar;
     if (d > keepFar) {
         backingOff_ = false;
-        ctx_.walkTo(hero, target, keepFar - 1);
+        if (move(pac, hero, steerToward(hero, target, keepFar - 1).stick)) return true;
         if (d > 20 && pac.crushColddown == -1) ctx_.tapHandler("SprintButton", "PlayerActionController.crushClick");
         return true;
     }
@@ -159,14 +221,15 @@ bool BotFighter::shoot(PlayerActionController& pac, Vector3 hero, Vector3 target
             kiteCheckAt_ = now;
             kiteFrom_ = hero;
         }
-        ctx_.hold(dir);
+        if (move(pac, hero, dir)) return true;
         if (d < 3 && pac.crushColddown == -1) ctx_.tapHandler("SprintButton", "PlayerActionController.crushClick");
         return true;
     }
     // In the band: turn to the target, and throw once she looks at it.
     const Vector3 f = PlayerSelectController::player ? PlayerSelectController::player->forward() : Vector3{};
     const float facing = f.x * toward.x + f.z * toward.y;
-    ctx_.hold({toward.x * 0.05f, toward.y * 0.05f});
+    // A sword leaves the way she looks: she throws whenever she looks at the target, dodging or not.
+    move(pac, hero, {toward.x * 0.05f, toward.y * 0.05f});
     if (facing < 0.97f) return true;
     if (swordCharges(pac) == 0) return true;
     if (pac.bloodColddown == -1 && me.valueMP >= PlayerActionController::kBloodCost)

@@ -7,11 +7,11 @@
 #include "items/StoreAction.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/StringUtil.h"
 #include "state/BattleCache.h"
 
 #include <fmt/format.h>
 
-#include <cstdlib>
 
 namespace vh::autoplay {
 
@@ -27,6 +27,12 @@ const char* const kRemoveButton[5] = {"RmHelmet", "RmWeapon", "RmSheild", "RmArm
 // maximum health, which keeps a lone hero standing longest.
 constexpr int kSkillOrder[] = {2, 3, 1, 4};
 
+// The item id of a store catalogue button ("Item_5011").
+std::optional<int32_t> catalogueId(const std::string& button) {
+    const std::optional<std::string_view> id = StringUtil::afterPrefix(button, "Item_");
+    return id ? StringUtil::parseInt(*id) : std::nullopt;
+}
+
 const LoadItemVO* wornIn(int slot) {
     const LoadItemVO* found = nullptr;
     BattleCache::current_item.forEach([&](int32_t, const LoadItemVO& it) {
@@ -41,7 +47,8 @@ int32_t healthFrom(const LoadItemVO& item) {
     if (!record) return 0;
     int32_t sum = 0;
     for (const std::string& g : record->gain)
-        if (g.rfind("HP:", 0) == 0) sum += ItemTransformUtil::getItemPropertitesByLv(g.substr(3), item.itemlv) / 3;
+        if (const std::optional<std::string_view> v = StringUtil::afterPrefix(g, "HP:"))
+            sum += ItemTransformUtil::getItemPropertitesByLv(std::string(*v), item.itemlv) / 3;
     return sum;
 }
 
@@ -56,6 +63,8 @@ void BotMenus::sceneChanged() {
     upgradeSlot_ = -1;
     selectedUid_ = -1;
     advertEndsAt_ = -1;
+    advertMissingSince_ = -1;
+    skippedSlots_.clear();
 }
 
 GameObject* BotMenus::packageCell(int32_t uid) const {
@@ -98,7 +107,7 @@ bool BotMenus::upgrade() {
     if (upgradeSlot_ < 0) {
         for (int slot : kUpgradeOrder) {
             const LoadItemVO* it = wornIn(slot);
-            if (!it || upgradePayment(slot, it->itemlv) == Pay::None) continue;
+            if (!it || skippedSlots_.count(slot) || upgradePayment(slot, it->itemlv) == Pay::None) continue;
             // Taking off a health item takes its health off the hero: not while that would be all.
             if (BattleCache::player.valueHP - healthFrom(*it) < BattleCache::player.limitHP / 4) continue;
             upgradeSlot_ = slot;
@@ -151,8 +160,14 @@ bool BotMenus::upgrade() {
         if (ctx_.watchAdvert("AdUpdate", "PackageAction.itemPackInfoAdActive")) {
             ctx_.doing = "watching an advertisement to upgrade an item";
             advertEndsAt_ = ctx_.now + kAdvertSeconds;
+            advertMissingSince_ = -1;
             return true;
         }
+        // The next advertisement is still loading: wait for it a little.
+        if (advertMissingSince_ < 0) advertMissingSince_ = ctx_.now;
+        if (ctx_.now - advertMissingSince_ < kAdvertSeconds) return true;
+        advertMissingSince_ = -1;
+        skippedSlots_.insert(slot);
         break;
     case Pay::None: break;
     }
@@ -222,7 +237,7 @@ void BotMenus::skills() {
         int lv = 0;
         if (const std::string* e = BattleCache::skillLv.find(p)) {
             size_t colon = e->find(':');
-            lv = colon == std::string::npos ? 10 : std::atoi(e->c_str() + colon + 1);
+            lv = colon == std::string::npos ? 10 : StringUtil::parseInt(e->substr(colon + 1)).value_or(10);
         }
         if (lv < 10 && lv < pickLv) pick = p, pickLv = lv;
     }
@@ -260,7 +275,9 @@ std::string BotMenus::purchase(bool& diamonds, int32_t& shortBy) const {
     shortBy = 0;
     for (GameObject* go : ctx_.engine.liveObjects()) {
         if (!go->activeInHierarchy() || !startsWith(go->name(), "Item_")) continue;
-        const int32_t id = std::atoi(go->name().c_str() + 5);
+        const std::optional<int32_t> parsed = catalogueId(go->name());
+        if (!parsed) continue;
+        const int32_t id = *parsed;
         if (storeRefused_.count(id)) continue;
         std::optional<ItemVO> rec = EnemyTextModuleCache::getCommonTextById(id);
         if (!rec || rec->position.empty()) continue;
@@ -322,7 +339,7 @@ void BotMenus::store() {
         }
         return;
     }
-    pendingItem_ = std::atoi(pick.c_str() + 5);
+    pendingItem_ = catalogueId(pick).value_or(-1);
     pendingDiamonds_ = withDiamonds;
     ctx_.tap(pick);
 }

@@ -59,6 +59,8 @@ private:
     int32_t upgradeItemId_ = 0;
     int32_t selectedUid_ = -1;
     double advertEndsAt_ = -1; // an advertisement plays until then
+    double advertMissingSince_ = -1;
+    std::set<int> skippedSlots_; // slots given up on for this visit
 };
 
 } // namespace vh::autoplay

@@ -80,9 +80,8 @@ int64_t room() {
 }
 
 int64_t mostFromArea(const std::string& areaName) {
-    const std::string prefix = "AreaTrigger_";
-    const std::optional<int32_t> area =
-        startsWith(areaName, prefix) ? StringUtil::parseInt(areaName.substr(prefix.size())) : std::nullopt;
+    const std::optional<std::string_view> number = StringUtil::afterPrefix(areaName, "AreaTrigger_");
+    const std::optional<int32_t> area = number ? StringUtil::parseInt(*number) : std::nullopt;
     const std::string* text = areaTable(BattleCache::scenceId);
     if (!area || !text) return 0;
     int64_t strongest = 0;

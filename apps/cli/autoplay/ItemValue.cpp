@@ -2,6 +2,7 @@
 
 #include "content/EnemyTextModuleCache.h"
 #include "items/ItemTransformUtil.h"
+#include "platform/StringUtil.h"
 #include "state/BattleCache.h"
 
 #include <algorithm>
@@ -53,7 +54,8 @@ double value(int hero, int32_t itemId, int32_t itemlv) {
         const std::string key = g.substr(0, colon);
         const bool scaled = key != "MR" && key != "SD" && key != "RG" && key != "TDG";
         const std::string number = g.substr(colon + 1);
-        const double v = scaled ? ItemTransformUtil::getItemPropertitesByLv(number, itemlv) : std::atof(number.c_str());
+        const double v = scaled ? ItemTransformUtil::getItemPropertitesByLv(number, itemlv)
+                                : StringUtil::parseInt(number).value_or(0);
         sum += v * weight(hero, key);
     }
     return sum;

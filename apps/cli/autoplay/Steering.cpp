@@ -65,7 +65,9 @@ bool crosses(const Box2& r, Vector3 a, Vector3 b) {
     return enters(inner, a, b, t);
 }
 
-Vector3 detourFrom(Vector3 from, Vector3 to, const std::vector<Bounds>& boxes, float clearance, int depth) {
+} // namespace
+
+Vector3 detour(Vector3 from, Vector3 to, const std::vector<Bounds>& boxes, float clearance) {
     float firstT = std::numeric_limits<float>::max();
     Box2 first{};
     for (const Bounds& b : boxes) {
@@ -88,12 +90,18 @@ Vector3 detourFrom(Vector3 from, Vector3 to, const std::vector<Bounds>& boxes, f
                                 {first.x1, from.y, first.z0},
                                 {first.x1, from.y, first.z1},
                                 {first.x0, from.y, first.z1}};
+    // At a corner already: the way on is planned from there, with that corner passed.
+    Vector3 origin = from;
+    int at = -1;
+    for (int i = 0; i < 4; ++i)
+        if (flat(from, corners[i]) < 1.0f) origin = corners[i], at = i;
+    if (at >= 0 && !crosses(first, origin, to)) return to;
     float best = std::numeric_limits<float>::max();
     Vector3 pick = to;
     for (int i = 0; i < 4; ++i) {
         const Vector3 c = corners[i];
-        if (crosses(first, from, c)) continue;
-        float cost = flat(from, c);
+        if (i == at || crosses(first, origin, c)) continue;
+        float cost = flat(origin, c);
         if (!crosses(first, c, to)) {
             cost += flat(c, to);
         } else {
@@ -103,15 +111,7 @@ Vector3 detourFrom(Vector3 from, Vector3 to, const std::vector<Bounds>& boxes, f
         }
         if (cost < best) best = cost, pick = c;
     }
-    // Standing at the corner already: the way goes on from there.
-    if (flat(from, pick) < 1.0f && depth < 3) return detourFrom(pick, to, boxes, clearance, depth + 1);
     return pick;
-}
-
-} // namespace
-
-Vector3 detour(Vector3 from, Vector3 to, const std::vector<Bounds>& boxes, float clearance) {
-    return detourFrom(from, to, boxes, clearance, 0);
 }
 
 Vector3 wayOut(Vector3 from, const Bounds& box, Vector3 toward, float margin) {

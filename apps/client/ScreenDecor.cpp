@@ -1,0 +1,135 @@
+#include "ScreenDecor.h"
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+namespace vh::client {
+
+namespace {
+
+const GameObject* parentOf(const GameObject& go) {
+    const Transform* p = go.transform().parent();
+    return p ? &p->gameObject() : nullptr;
+}
+
+bool parentNamed(const GameObject& go, std::string_view name) {
+    const GameObject* p = parentOf(go);
+    return p && p->name() == name;
+}
+
+bool endsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+bool startsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+const GameObject* child(const GameObject& go, std::string_view prefix) {
+    for (const Transform* c : go.transform().children())
+        if (startsWith(c->gameObject().name(), prefix)) return &c->gameObject();
+    return nullptr;
+}
+
+// By the battle screen's button names (Bindings.cpp names the same ones for the keys).
+constexpr std::array<std::pair<std::string_view, uint32_t>, 5> kActionIcons{{
+    {"AttackButton", icons::kAttack},
+    {"SheildButton", icons::kShield},
+    {"SprintButton", icons::kSprint},
+    {"CurseButton", icons::kCurse},
+    {"RecoveryButton", icons::kRecovery},
+}};
+
+uint32_t actionIcon(std::string_view name) {
+    for (auto& [button, icon] : kActionIcons)
+        if (button == name) return icon;
+    return 0;
+}
+
+} // namespace
+
+std::string utf8(uint32_t cp) {
+    std::string out;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+bool energyShort(const GameObject& button) {
+    for (const Transform* c : button.transform().children()) {
+        const GameObject& go = c->gameObject();
+        if (endsWith(go.name(), "NoPower") && go.activeInHierarchy()) return true;
+    }
+    return false;
+}
+
+Decor decorFor(const GameObject& go) {
+    const std::string& name = go.name();
+    if (uint32_t icon = actionIcon(name); icon && go.getComponent<Button>()) {
+        // The attack button is the one the data gives no caption.
+        bool captioned = child(go, name + "Label") != nullptr;
+        return {DecorKind::ActionButton, icon, captioned ? std::string() : std::string(kAttackCaption)};
+    }
+    if (const GameObject* p = parentOf(go); p && endsWith(name, "CD") && actionIcon(p->name()) &&
+                                            go.getComponent<Image>())
+        return {DecorKind::Cooldown, 0, {}};
+    if (parentNamed(go, "PlayerInfo")) {
+        if (name == "HPBar") return {DecorKind::HealthBar, 0, {}};
+        if (name == "MPBar") return {DecorKind::EnergyBar, 0, {}};
+        if (name == "LevelText") return {DecorKind::Level, 0, kLevelPrefix};
+    }
+    if (go.getComponent<Image>()) {
+        if (endsWith(name, "DiamondIcon")) return {DecorKind::CurrencyIcon, icons::kDiamond, {}};
+        if (endsWith(name, "StoneIcon")) return {DecorKind::CurrencyIcon, icons::kStone, {}};
+    }
+    if (go.getComponent<Text>() && (name == "DiamondText" || name == "StoneText")) {
+        // A counter with its own picture beside it needs none.
+        const GameObject* p = parentOf(go);
+        bool pictured = p && child(*p, name == "DiamondText" ? "DiamondIcon" : "StoneIcon");
+        if (!pictured) return {DecorKind::Counter, name == "DiamondText" ? icons::kDiamond : icons::kStone, {}};
+    }
+    // The game shows an empty save slot, package cell or equipment slot by these pictures.
+    if (const Image* image = go.getComponent<Image>(); image && image->sprite)
+        if (endsWith(image->sprite->path, "Gui_parts/Mini_background") ||
+            endsWith(image->sprite->path, "Gui_parts/Mini_frame1"))
+            return {DecorKind::EmptySlot, 0, kEmptyCaption};
+    return {};
+}
+
+std::vector<Vector2> stackedLabelOffsets(const std::vector<Rect>& labels) {
+    constexpr float kNear = 6;
+    std::vector<Vector2> offsets(labels.size(), Vector2{0, 0});
+    for (size_t i = 0; i < labels.size(); ++i) {
+        int below = 0;
+        for (size_t j = 0; j < i; ++j)
+            if (std::fabs(labels[j].x - labels[i].x) <= kNear && std::fabs(labels[j].y - labels[i].y) <= kNear)
+                ++below;
+        float line = std::max(12.0f, labels[i].height);
+        // Every other one a little to the side as well, so a column of equal numbers still reads.
+        offsets[i] = {below % 2 ? line * 0.6f : 0.0f, -line * static_cast<float>(below)};
+    }
+    return offsets;
+}
+
+} // namespace vh::client

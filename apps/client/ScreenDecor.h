@@ -1,0 +1,73 @@
+#pragma once
+// What the client adds to the game's screens so they read at a glance, by the widgets' names in the
+// screen data (the game's own names, as the battle screen's action buttons already are to the keys):
+//   - an icon on each action button and skill, and the caption "Attack" under the attack button;
+//   - the cooldown overlay of a skill drawn as a sweep round the button, its seconds over it;
+//   - the numbers on the health and energy bars, "Lv" before the level;
+//   - a currency icon in each currency picture, and beside each counter that has none;
+//   - "Empty" on an empty save slot, package cell or equipment slot (the pictures the game shows
+//     them by).
+// The icons are code points of the icon font (Font Awesome 4).
+#include "platform/Math.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vh {
+class GameObject;
+}
+
+namespace vh::client {
+
+namespace icons {
+inline constexpr uint32_t kAttack = 0xF0E3;   // gavel
+inline constexpr uint32_t kShield = 0xF132;   // shield
+inline constexpr uint32_t kSprint = 0xF0E7;   // bolt
+inline constexpr uint32_t kCurse = 0xF0D0;    // magic wand
+inline constexpr uint32_t kRecovery = 0xF21E; // heartbeat
+inline constexpr uint32_t kDiamond = 0xF219;  // diamond
+inline constexpr uint32_t kStone = 0xF1B2;    // cube: Karl's Stone
+// Every icon the client draws, for the font atlas.
+inline constexpr uint32_t kAll[] = {kAttack, kShield, kSprint, kCurse, kRecovery, kDiamond, kStone};
+} // namespace icons
+
+// UTF-8 of one code point.
+std::string utf8(uint32_t codePoint);
+
+enum class DecorKind {
+    None,
+    ActionButton, // icon in the middle; `caption` under it when the data has none
+    Cooldown,     // the overlay that drains as the skill cools down: drawn as a sweep over its button
+    HealthBar,    // the player's bars: their numbers
+    EnergyBar,
+    Level,        // "Lv" before the number
+    CurrencyIcon, // the picture of a currency: its icon on it
+    Counter,      // a currency count with no picture beside it: the icon before the number
+    EmptySlot,    // `caption` ("Empty") in the middle
+};
+
+struct Decor {
+    DecorKind kind = DecorKind::None;
+    uint32_t icon = 0;
+    std::string caption;
+};
+
+Decor decorFor(const GameObject& widget);
+
+// The client's own words on the screens.
+inline constexpr const char* kAttackCaption = "Attack";
+inline constexpr const char* kEmptyCaption = "Empty";
+inline constexpr const char* kLevelPrefix = "Lv ";
+inline constexpr const char* kNoEnergyNotice = "Not enough energy";
+
+// The not-enough-energy cover shown over a skill button, if it is shown now.
+bool energyShort(const GameObject& button);
+
+// How far up each floating label of a frame is moved so that labels arriving at one spot together
+// (several damage numbers of one blow) stack instead of blurring into each other: a label whose
+// rectangle starts within a few pixels of an earlier one's goes a line (its own height) above the
+// labels already there. The result holds one offset per label, in design pixels.
+std::vector<Vector2> stackedLabelOffsets(const std::vector<Rect>& labels);
+
+} // namespace vh::client
