@@ -1,8 +1,8 @@
 // The page in Debian's chromium, headless on software GL, as a phone held sideways (640x360, touch,
 // pixel ratio 2): from the title through the hero choice into the town by taps, the left joystick
-// dragged with a finger moves the hero, the battle screen's save button keeps the game through a
-// reload (resumed from the slot screen), a slot damaged in the browser's storage is restored from its
-// backup there, no page error, and a screenshot that is not blank.
+// dragged with a finger moves the hero while a second finger attacks, the battle screen's save button
+// keeps the game through a reload (resumed from the slot screen), a slot damaged in the browser's
+// storage is restored from its backup there, no page error, and a screenshot that is not blank.
 //   node page_test.mjs WEB_DIR OUT_DIR
 // Widgets are found where a finger finds them through the page's vardenhall_widgets hook; the game's
 // state is read with the console's dump commands (vardenhall_console), as the F1 overlay would.
@@ -100,12 +100,24 @@ try {
   await until('the end of the opening', async () => (await dump('state')).time > opened + 10.6, 60000);
   const before = (await dump('state')).hero.position;
   const stick = await until('the left joystick', () => widget('LeftJoystick'));
-  const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
-    { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
-  await touch('touchStart', stick.x, stick.y);
-  for (let i = 1; i <= 10; i++) await touch('touchMove', stick.x, stick.y - 4 * i);
-  await sleep(1500);
-  await touch('touchEnd');
+  // CDP takes every finger on the glass with a start or a move, and the fingers lifted with an end.
+  const fingers = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  const held = (dy) => ({ x: stick.x, y: stick.y - dy, id: 1 });
+  await fingers('touchStart', [held(0)]);
+  for (let i = 1; i <= 10; i++) await fingers('touchMove', [held(4 * i)]);
+  await sleep(700);
+  // A second finger presses attack while the first still holds the stick.
+  const attack = await until('the attack button', () => widget('AttackButton'));
+  await fingers('touchStart', [held(40), { x: attack.x, y: attack.y, id: 2 }]);
+  await sleep(80);
+  await fingers('touchEnd', [{ x: attack.x, y: attack.y, id: 2 }]);
+  const swing = await until('the attack', async () => {
+    const state = (await dump('state')).battle.state;
+    return /attack/.test(state) ? state : null;
+  }, 5000).catch(() => null);
+  check(Boolean(swing), `a second finger attacks while the first holds the joystick (${swing})`);
+  await sleep(700);
+  await fingers('touchEnd', []);
   const after = (await dump('state')).hero.position;
   const moved = Math.hypot(after[0] - before[0], after[2] - before[2]);
   check(moved > 1, `the joystick drag moves the hero (${moved.toFixed(2)} units, from z ${before[2].toFixed(2)} to ${after[2].toFixed(2)})`);
