@@ -11,15 +11,21 @@ namespace vh {
 
 class Collider;
 class Gui;
+class GameObject;
 class Component;
 
-// The per-frame hooks a component type overrides: the engine keeps one list per hook of the live
-// components that have it, so a pass visits only those.
+// The hooks a component type overrides: the engine keeps one list per per-frame hook of the live
+// components that have it, so a pass visits only those, and delivers contacts only to the
+// components that handle them.
 enum ComponentHooks : unsigned {
     kHookFixedUpdate = 1u << 0,
     kHookUpdate = 1u << 1,
     kHookGui = 1u << 2,
-    kAllHooks = kHookFixedUpdate | kHookUpdate | kHookGui,
+    kHookTriggerEnter = 1u << 3,
+    kHookTriggerStay = 1u << 4,
+    kHookTriggerExit = 1u << 5,
+    kHookParticle = 1u << 6,
+    kAllHooks = (1u << 7) - 1,
 };
 
 namespace detail {
@@ -29,6 +35,12 @@ template <class T> constexpr unsigned hooksOf() {
     if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) hooks |= kHookFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) hooks |= kHookUpdate;
     if constexpr (!std::is_same_v<decltype(&T::onGUI), void (Component::*)(Gui&)>) hooks |= kHookGui;
+    using Contact = void (Component::*)(Collider&);
+    if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), Contact>) hooks |= kHookTriggerEnter;
+    if constexpr (!std::is_same_v<decltype(&T::onTriggerStay), Contact>) hooks |= kHookTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&T::onTriggerExit), Contact>) hooks |= kHookTriggerExit;
+    if constexpr (!std::is_same_v<decltype(&T::onParticleCollision), void (Component::*)(GameObject&)>)
+        hooks |= kHookParticle;
     return hooks;
 }
 } // namespace detail
@@ -110,6 +122,7 @@ private:
     bool destroyed_ = false;
     bool startQueued_ = false;
     bool ownerActive_ = false; // the owner's activeInHierarchy, kept by GameObject
+    uint8_t hookMask_ = 0;     // hooks(), read once when the component awakes
 
 protected:
     bool enabled_ = true; // always true but for a disabled behaviour

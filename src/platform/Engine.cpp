@@ -85,6 +85,7 @@ Engine::~Engine() {
     files_->writes().drain();
     destroyScene();
     // Templates have no lifecycle; drop them without callbacks.
+    compactStore();
     for (auto& go : store_) go->invalidateHandle();
     for (auto& go : store_)
         for (auto& c : go->components_) c->invalidateHandle();
@@ -131,11 +132,10 @@ GameObject* Engine::createGameObject(std::string name, bool asset) {
 
 std::vector<GameObject*> Engine::liveObjects() const {
     std::vector<GameObject*> out;
-    out.reserve(store_.size());
+    // The store is in creation order (objects are appended, and leave it without reordering it).
+    out.reserve(store_.size() - storeHoles_);
     for (auto& go : store_)
-        if (!go->asset_ && !go->destroying_) out.push_back(go.get());
-    std::sort(out.begin(), out.end(),
-              [](GameObject* a, GameObject* b) { return a->creationIndex_ < b->creationIndex_; });
+        if (go && !go->asset_ && !go->destroying_) out.push_back(go.get());
     return out;
 }
 
@@ -182,6 +182,7 @@ void Engine::setActiveState(Component& c, bool active) {
             c.liveIndex_ = static_cast<int32_t>(live_.size());
             live_.push_back(&c);
             const unsigned hooks = c.hooks();
+            c.hookMask_ = static_cast<uint8_t>(hooks);
             if (hooks & kHookFixedUpdate) fixedList_.push_back(&c);
             if (hooks & kHookUpdate) updateList_.push_back(&c);
             if (hooks & kHookGui) guiList_.push_back(&c);
@@ -301,12 +302,9 @@ void Engine::eraseObject(GameObject& go) {
     // Memory is reclaimed at the end of the frame, so raw pointers held by running code stay valid.
     int32_t i = go.storeIndex_;
     if (i < 0) return;
+    // It leaves a hole, closed at the end of the frame, so the store keeps its creation order.
     auto owned = std::move(store_[static_cast<size_t>(i)]);
-    if (static_cast<size_t>(i) != store_.size() - 1) {
-        store_[static_cast<size_t>(i)] = std::move(store_.back());
-        store_[static_cast<size_t>(i)]->storeIndex_ = i;
-    }
-    store_.pop_back();
+    ++storeHoles_;
     owned->storeIndex_ = -1;
     graveyard_.push_back(std::move(owned));
 }
@@ -366,6 +364,19 @@ void Engine::compactHookLists() {
         list->erase(std::remove_if(list->begin(), list->end(), [](Component* c) { return c->destroyed_; }),
                     list->end());
     hookHoles_ = false;
+}
+
+void Engine::compactStore() {
+    if (!storeHoles_) return;
+    size_t w = 0;
+    for (size_t r = 0; r < store_.size(); ++r) {
+        if (!store_[r]) continue;
+        if (w != r) store_[w] = std::move(store_[r]);
+        store_[w]->storeIndex_ = static_cast<int32_t>(w);
+        ++w;
+    }
+    store_.resize(w);
+    storeHoles_ = 0;
 }
 
 void Engine::compactLive() {
@@ -584,6 +595,7 @@ void Engine::tick(float dt) {
         runGui();
     }
     compactHookLists();
+    compactStore();
     graveyardComponents_.clear();
     graveyard_.clear();
     g_current = saved;
@@ -594,9 +606,13 @@ void Engine::tick(float dt) {
 void Engine::sendTrigger(GameObject& receiver, Collider& other, TriggerPhase phase) {
     if (receiver.destroying_ || !receiver.activeInHierarchy_) return;
     Ref<GameObject> self(&receiver);
+    const unsigned hook = phase == TriggerPhase::Enter  ? kHookTriggerEnter
+                          : phase == TriggerPhase::Stay ? kHookTriggerStay
+                                                        : kHookTriggerExit;
     for (size_t i = 1; i < receiver.components_.size(); ++i) {
         Component* c = receiver.components_[i].get();
-        if (c->destroyed_ || !c->awoken_) continue;
+        // A component whose type does not handle the phase would return at once.
+        if (c->destroyed_ || !c->awoken_ || !(c->hookMask_ & hook)) continue;
         switch (phase) {
         case TriggerPhase::Enter: guarded(c, "onTriggerEnter", [&] { c->onTriggerEnter(other); }); break;
         case TriggerPhase::Stay: guarded(c, "onTriggerStay", [&] { c->onTriggerStay(other); }); break;
@@ -611,7 +627,7 @@ void Engine::sendParticleCollision(GameObject& receiver, GameObject& other) {
     Ref<GameObject> self(&receiver);
     for (size_t i = 1; i < receiver.components_.size(); ++i) {
         Component* c = receiver.components_[i].get();
-        if (c->destroyed_ || !c->awoken_) continue;
+        if (c->destroyed_ || !c->awoken_ || !(c->hookMask_ & kHookParticle)) continue;
         guarded(c, "onParticleCollision", [&] { c->onParticleCollision(other); });
         if (!self || receiver.destroying_) return;
     }

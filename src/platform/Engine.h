@@ -111,7 +111,7 @@ public:
     const std::vector<Transform*>& sceneRoots() const { return sceneRoots_; }
     // Every live (non-template) object, in creation order.
     std::vector<GameObject*> liveObjects() const;
-    size_t objectCount() const { return store_.size(); }
+    size_t objectCount() const { return store_.size() - storeHoles_; }
     // Live components of one type name, in creation order (console `call`, handler lookup).
     Component* firstComponentOfType(std::string_view typeName) const;
     // Enabled cameras on active objects, in the order they were enabled.
@@ -157,6 +157,7 @@ private:
     void runGui();
     void compactLive();
     void compactHookLists();
+    void compactStore();
     void reportException(const Component* c, const char* hook, const std::exception& ex);
     void destroyObjectTree(GameObject& go);
     void retireComponent(Component& c);
@@ -182,7 +183,8 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<AdsSdk> ads_;
 
-    std::vector<std::unique_ptr<GameObject>> store_;
+    std::vector<std::unique_ptr<GameObject>> store_; // creation order; null where an object left
+    size_t storeHoles_ = 0;
     std::vector<Transform*> sceneRoots_;
     std::vector<Transform*> assetRoots_;
     uint64_t nextCreationIndex_ = 1;
