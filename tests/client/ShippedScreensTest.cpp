@@ -255,6 +255,16 @@ TEST_F(ShippedScreens, TheScreensReadAtAGlance) {
     EXPECT_EQ(decorOf(*engine, "DiamondIcon").icon, client::icons::kDiamond);
     EXPECT_EQ(decorOf(*engine, "StoneIcon").icon, client::icons::kStone);
     EXPECT_EQ(decorOf(*engine, "DiamondText").kind, DecorKind::None); // it has its picture beside it
+    // Every button of the menu bar says what it does.
+    int menu = 0;
+    for (const Widget& w : layoutWidgets(*engine, {})) {
+        const Transform* parent = w.object->transform().parent();
+        if (!parent || parent->gameObject().name() != "Menu" || !w.object->getComponent<Button>()) continue;
+        ++menu;
+        const Text* label = w.object->getComponentInChildren<Text>(false);
+        EXPECT_TRUE(label && !label->text.empty()) << w.object->name() << " has no label";
+    }
+    EXPECT_EQ(menu, 12);
 
     // The package's counters have no pictures; two of its 18 cells and one equipment slot are filled.
     play("set package_list [{\"uid\": 11, \"itemId\": 1, \"itemlv\": 1, \"position\": 1, \"itemStar\": 5}, "
@@ -291,6 +301,33 @@ TEST_F(ShippedScreens, EachHeroButtonStandsUnderItsHero) {
         EXPECT_GE(button->rect.y, feetY) << hero << " stands below its button";
         EXPECT_LE(button->rect.y, feetY + 80) << hero << "'s button is far below the hero";
     }
+}
+
+TEST_F(ShippedScreens, TheHeroChoiceShowsTheThreeHeroesFacingThePlayerAndNoOneElse) {
+    play("scene Welcome\nframes 1\n");
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    Transform* stage = nullptr;
+    for (Transform* root : engine->sceneRoots())
+        if (root->gameObject().name() == "Stage") stage = root;
+    ASSERT_NE(stage, nullptr);
+    int heroes = 0;
+    for (Transform* t : stage->children()) {
+        const std::string& name = t->gameObject().name();
+        if (t->children().empty()) continue; // a point, no figure
+        Vector3 head = camera->worldToScreenPoint(t->position() + Vector3{0, 1.8f, 0});
+        bool inView = head.z > 0 && head.x > -40 && head.x < 1320 && head.y > -40 && head.y < 760;
+        if (name == "Arthur" || name == "ZiMo" || name == "Flora") {
+            ++heroes;
+            EXPECT_TRUE(inView) << name;
+            Vector3 toCamera = camera->transform().position() - t->position();
+            EXPECT_GT(t->forward().x * toCamera.x + t->forward().z * toCamera.z, 0) << name << " turns his back";
+        } else {
+            // Arthur's escort waits out of sight until she walks in with him.
+            EXPECT_FALSE(inView) << name << " stands in view beside the heroes at " << head.x << "," << head.y;
+        }
+    }
+    EXPECT_EQ(heroes, 3);
 }
 
 TEST_F(ShippedScreens, ThePadPlaysOnTheBattleScreenAndWalksThePanelsThatOpen) {
