@@ -51,6 +51,10 @@ constexpr std::array<std::pair<std::string_view, uint32_t>, 5> kActionIcons{{
     {"RecoveryButton", icons::kRecovery},
 }};
 
+constexpr std::array<std::pair<std::string_view, std::string_view>, 1> kMenuCaptions{{
+    {"MoreGamesButton", kMoreGamesCaption},
+}};
+
 uint32_t actionIcon(std::string_view name) {
     for (auto& [button, icon] : kActionIcons)
         if (button == name) return icon;
@@ -118,6 +122,10 @@ Decor decorFor(const GameObject& go) {
         bool captioned = child(go, name + "Label") != nullptr;
         return {DecorKind::ActionButton, icon, captioned ? std::string() : std::string(kAttackCaption)};
     }
+    // A button of the menu bar the data leaves without a label gets the client's caption for it.
+    if (parentNamed(go, "Menu") && go.getComponent<Button>() && !go.getComponentInChildren<Text>(true))
+        for (auto& [button, caption] : kMenuCaptions)
+            if (button == name) return {DecorKind::MenuCaption, 0, std::string(caption)};
     if (const GameObject* p = parentOf(go); p && endsWith(name, "CD") && actionIcon(p->name()) &&
                                             go.getComponent<Image>())
         return {DecorKind::Cooldown, 0, {}};

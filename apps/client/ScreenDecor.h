@@ -5,6 +5,7 @@
 //   - the cooldown overlay of a skill drawn as a sweep round the button, its seconds over it;
 //   - the numbers on the health and energy bars, "Lv" before the level;
 //   - a currency icon in each currency picture, and beside each counter that has none;
+//   - "More Games" on the menu bar's last button, which the data leaves without a label;
 //   - "Empty" on an empty save slot, package cell or equipment slot (the pictures the game shows
 //     them by);
 //   - a picture for every item the game shows by its item sprite (Pictures.h), framed in its grade's
@@ -55,6 +56,7 @@ enum class DecorKind {
     ItemPicture,  // `detail` is the ItemKind, drawn in the image's colour (its grade's)
     SkillPicture, // `icon` the skill's icon; `locked` when the game greys it (a gift shut out)
     Portrait,     // `detail` is the Hero
+    MenuCaption,  // `caption` on a menu button the data gives no label (the more-games button)
 };
 
 struct Decor {
@@ -70,6 +72,7 @@ Decor decorFor(const GameObject& widget);
 // The client's own words on the screens.
 inline constexpr const char* kAttackCaption = "Attack";
 inline constexpr const char* kEmptyCaption = "Empty";
+inline constexpr const char* kMoreGamesCaption = "More Games";
 inline constexpr const char* kLevelPrefix = "Lv ";
 inline constexpr const char* kNoEnergyNotice = "Not enough energy";
 

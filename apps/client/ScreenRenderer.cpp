@@ -352,6 +352,9 @@ void ScreenRenderer::drawWidget(ImDrawList& list, const Widget& w, const ScreenM
         }
         break;
     }
+    case DecorKind::MenuCaption:
+        drawText(list, w.rect, decor.caption, 14, Color::white(), false, static_cast<int>(TextAnchor::MiddleCenter), map);
+        break;
     case DecorKind::EmptySlot: {
         // Dark on a light slot, light on a dark one.
         const Image* image = go.getComponent<Image>();

@@ -262,7 +262,9 @@ TEST_F(ShippedScreens, TheScreensReadAtAGlance) {
         if (!parent || parent->gameObject().name() != "Menu" || !w.object->getComponent<Button>()) continue;
         ++menu;
         const Text* label = w.object->getComponentInChildren<Text>(false);
-        EXPECT_TRUE(label && !label->text.empty()) << w.object->name() << " has no label";
+        client::Decor decor = client::decorFor(*w.object);
+        EXPECT_TRUE((label && !label->text.empty()) || (decor.kind == DecorKind::MenuCaption && !decor.caption.empty()))
+            << w.object->name() << " has no label";
     }
     EXPECT_EQ(menu, 12);
 
