@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 1000000));
     app.add_option("--record", o.record,
                    "Write every input the game receives to this console script; `vardenhall run FILE` "
-                   "replays it");
+                   "replays it. Standard output says {\"shown\":SCENE} when each scene is first drawn and "
+                   "{\"hash\":...} at the end");
     app.add_option("--bindings", o.bindingsFile,
                    "Bindings file (default $XDG_CONFIG_HOME/vardenhall/bindings.json)");
     app.add_flag("--verbose", o.verbose, "Echo the engine's log to standard error");
