@@ -21,7 +21,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-usage() { sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; }
 die() { echo "balance-report: $*" >&2; exit 2; }
 
 seeds_arg=1-10 heroes_arg=1,2,3 out="" until=ending minutes=120 jobs=$(nproc) build=""

@@ -32,8 +32,12 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", std::string("vardenhall-client ") + vh::BuildInfo::version());
     vh::client::ClientOptions o;
     std::string size;
-    app.add_option("--data-dir", o.dataDir, "Per-user data folder (save files)");
-    app.add_option("--assets", o.assetsDir, "Assets folder (prefabs, scenes, resources)")
+    app.add_option("--data-dir", o.dataDir,
+                   "The player's data folder, the save files (default: $VARDENHALL_DATA_DIR, else "
+                   "$XDG_DATA_HOME/vardenhall, else ~/.local/share/vardenhall)");
+    app.add_option(
+           "--assets", o.assetsDir,
+           "Assets folder (default: $VARDENHALL_ASSETS_DIR if set, else the installed or built-in assets)")
         ->check(CLI::ExistingDirectory);
     app.add_option("--seed", o.seed, "Seed of the random generator")->capture_default_str();
     app.add_option("--script", o.script, "Console script to play in the window (- reads standard input)");

@@ -86,7 +86,7 @@ check_script_blocks() {
         if [ $in_block = 0 ]; then [[ $line == '```vhs' ]] && in_block=1 || in_block=2; else in_block=0; fi
         continue
       fi
-      if [ $in_block = 1 ] && ! cat "$root"/docs/examples/*.vhs | grep -qxF -- "$line"; then
+      if [ $in_block = 1 ] && ! grep -qxF -- "$line" "$root"/docs/examples/*.vhs; then
         fail "$doc shows a script line that no example plays: $line"
       fi
     done <"$doc"
