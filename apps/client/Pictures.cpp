@@ -14,7 +14,6 @@ namespace {
 
 constexpr Color kMetal{0.82f, 0.84f, 0.9f, 1};
 constexpr Color kSteel{0.58f, 0.61f, 0.7f, 1};
-constexpr Color kDarkSteel{0.33f, 0.35f, 0.42f, 1};
 constexpr Color kGold{0.96f, 0.78f, 0.3f, 1};
 constexpr Color kWood{0.58f, 0.38f, 0.2f, 1};
 constexpr Color kLeather{0.42f, 0.27f, 0.16f, 1};
