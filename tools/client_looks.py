@@ -409,12 +409,13 @@ def staff_model(length, colour):
 
 
 def shield_model(w, h, colour):
-    """A heater shield facing +z: a metal rim round a face in the model's colour with a pointed foot,
+    """A heater shield facing +z: a dark rim round a face in the model's colour with a pointed foot,
     a gold cross and a boss, so it reads as a shield from any side and not as a slab."""
     f = Figure()
     f.shadow = 0
-    f.part("box", "body", METAL, (0, 0.1 * h, -0.01), (w * 1.04, h * 0.7, 0.06))
-    f.part("wedge", "body", METAL, (0, -0.37 * h, -0.01), (w * 1.04, 0.26 * h, 0.06), (0, 0, 180))
+    # The back and rim darker than the face, as a shield's wooden back is, not a bright slab.
+    f.part("box", "body", DARK_METAL, (0, 0.1 * h, -0.01), (w * 1.04, h * 0.7, 0.06))
+    f.part("wedge", "body", DARK_METAL, (0, -0.37 * h, -0.01), (w * 1.04, 0.26 * h, 0.06), (0, 0, 180))
     f.part("box", "body", colour, (0, 0.1 * h, 0.02), (w * 0.88, h * 0.64, 0.05))
     f.part("wedge", "body", colour, (0, -0.34 * h, 0.02), (w * 0.88, 0.22 * h, 0.05), (0, 0, 180))
     f.part("box", "body", GOLD, (0, 0.0, 0.05), (w * 0.12, h * 0.76, 0.02))
@@ -715,8 +716,9 @@ def figures(creature_table, dragon_paths, arms_table):
     out["Prefabs/PrefabPlayer/Materials/arthur_sword"] = blade_z.json()
     out["Prefabs/PrefabPlayer/Materials/Muryotaisu_staff"] = staff_model(1.6, hexrgb("5fd3ff")).json()
     out["Prefabs/PrefabPlayer03/Materials/Stalker_Sword"] = stalker_charge(BODY).json()
+    # A little smaller than the game's shield box, so it sits on the arm rather than beside it.
     for name in ("arthur_01", "Muryotaisu", "HuaYao_02"):
-        out[f"Prefabs/PrefabPlayer/Materials/{name}_shield"] = shield_model(0.7, 0.9, BODY).json()
+        out[f"Prefabs/PrefabPlayer/Materials/{name}_shield"] = shield_model(0.56, 0.76, BODY).json()
     out["Prefabs/PrefabArms/Materials/Longsword"] = sword_model(8.0, BODY).json()
     for mat, (kind, size) in sorted(arms_table.items()):
         if kind == "shield":
