@@ -1,0 +1,180 @@
+// A save that fails, whoever made it, is shown on the screen on show, once for saves that fail
+// together, on the next screen when a scene change cuts it short; the game goes on and the next save
+// tries again. Shipped scenes, played through taps as a player's.
+#include "items/ItemScreenFixture.h"
+
+#include "activities/SaveNotice.h"
+#include "content/Constant.h"
+#include "platform/FileSystem.h"
+#include "player/PlayerActionController.h"
+
+#include <cerrno>
+#include <functional>
+
+using namespace vh;
+using vh::test::ItemScreen;
+
+namespace {
+
+const std::string kDiskFull = "Could not save: No space left on device";
+
+class SaveNoticeTest : public ItemScreen {
+protected:
+    void fillDisk() {
+        engine->files().setFaultHook([](FileSystem::FailAt step, const std::filesystem::path&) {
+            return step == FileSystem::FailAt::Write ? ENOSPC : 0;
+        });
+    }
+    void mendDisk() { engine->files().setFaultHook(nullptr); }
+
+    // Loads a chapter and lets the opening play out, so that its battle screen is up.
+    void openChapter() {
+        BattleCache::setPlayer(); // a living Arthur
+        SceneManager::loadScene("Scene_1");
+        frames(1);
+        untilTheBattleScreenIsUp();
+    }
+    // The chapter's opening hides the battle screen for a while.
+    void untilTheBattleScreenIsUp() {
+        ASSERT_EQ(SceneManager::activeSceneName(), "Scene_1");
+        for (int i = 0; i < 64 * 20 && !(battle() && battle()->gameObject().activeInHierarchy()); ++i)
+            frames(1);
+        ASSERT_NE(battle(), nullptr);
+        ASSERT_TRUE(battle()->gameObject().activeInHierarchy());
+    }
+    static PlayerActionController* battle() {
+        return dynamic_cast<PlayerActionController*>(
+            Engine::current().firstComponentOfType("PlayerActionController"));
+    }
+    // What the player reads of failed saves on this screen: the battle screen's save notice, or the
+    // notices of that name elsewhere.
+    static std::vector<std::string> shownFailures() {
+        if (PlayerActionController* screen = battle()) {
+            Text* notice = screen->saveNotice();
+            if (notice && notice->gameObject().activeInHierarchy() && notice->text.starts_with(SaveNotice::kFailedText))
+                return {notice->text};
+            return {};
+        }
+        return notices(SaveNotice::kObjectName);
+    }
+};
+
+// Saves from every screen that saves: the notice of that screen says why, once, for its time; mended,
+// the same action saves.
+TEST_F(SaveNoticeTest, AFailedSaveShowsOnTheScreenOnShowOnceAndTheNextSaveTriesAgain) {
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        std::function<void()> act; // makes one or more saves
+        const char* under;         // the panel the notice hangs under; none: the battle screen's own
+    };
+    const Case cases[] = {
+        {"battle screen: diamonds paid at once", [this] { openChapter(); },
+         [] { BattleCache::setDiamond(1); }, nullptr},
+        {"store: a purchase, which saves twice",
+         [this] {
+             BattleCache::stone = 200;
+             open("Store");
+         },
+         [this] {
+             tap("Item_5004");
+             tap("BuyStone");
+         },
+         "StoreScreen"},
+        {"package: an upgrade paid in stones",
+         [this] {
+             BattleCache::stone = 5;
+             open("BattlePreparetion");
+         },
+         [this] {
+             BattleCache::package_list.clear();
+             BattleCache::package_list.add(1, {1, 5000, 3, 0, 1});
+             tap("Page1");
+             tap("Equip_5000_3_1_0");
+             engine->random().script({0.0f});
+             tap("StoneUpdate");
+         },
+         "PackageScreen"},
+        {"skill tree: a reset paid in diamonds",
+         [this] {
+             BattleCache::diamond = 3;
+             open("SkillPreparetion");
+         },
+         [this] { tap("Reset"); }, "SkillScreen"},
+        {"the ending: a reward that saves (a screen without notices of its own)",
+         [this] { open("VictoryInTheEnd"); }, [] { BattleCache::setStone(1); }, "VictoryScreen"},
+        {"title screen: a reward that saves, with no panel to hang it under",
+         [this] { open("Welcome"); },
+         [] {
+             DataSaveController::loadFile = "load.txt";
+             BattleCache::setStone(2);
+         },
+         "Canvas"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        ASSERT_TRUE(shownFailures().empty());
+        fillDisk();
+        c.act();
+        SaveFiles::finish();
+        frames(1);
+        EXPECT_EQ(shownFailures(), std::vector<std::string>{kDiskFull});
+        if (c.under) {
+            GameObject* notice = object(SaveNotice::kObjectName);
+            ASSERT_NE(notice, nullptr);
+            EXPECT_EQ(notice->transform().parent()->gameObject().name(), c.under);
+        }
+        c.act(); // failing again while the notice is on show: still one notice
+        SaveFiles::finish();
+        frames(1);
+        EXPECT_EQ(shownFailures(), std::vector<std::string>{kDiskFull});
+        seconds(SaveNotice::kSeconds + 0.1f);
+        EXPECT_TRUE(shownFailures().empty()) << "the notice has its time";
+
+        mendDisk();
+        c.act();
+        SaveFiles::finish();
+        frames(1);
+        EXPECT_TRUE(shownFailures().empty());
+        const PlayerSaveVO saved = decodeSlot("load.txt");
+        EXPECT_EQ(saved.stone, BattleCache::stone) << "the next save went through";
+        EXPECT_EQ(saved.diamond, BattleCache::diamond);
+    }
+}
+
+// The exit button saves on its way to the title, a new game on its way to the chapter: the notice is
+// not lost with the screen it was shown on, and the next screen shows it for what is left of its time.
+TEST_F(SaveNoticeTest, ANoticeCutShortByASceneChangeGoesOnOnTheNextScreen) {
+    openChapter();
+    BattleCache::save(); // a saved game keeps the title up
+    fillDisk();
+    tap("ExitButton");
+    tap("ExitLeaveButton");
+    frames(1);
+    ASSERT_EQ(SceneManager::activeSceneName(), "Welcome");
+    EXPECT_EQ(notices(SaveNotice::kObjectName), std::vector<std::string>{kDiskFull});
+    seconds(SaveNotice::kSeconds);
+    EXPECT_TRUE(notices(SaveNotice::kObjectName).empty());
+
+    // A new game whose first save fails: the chapter's battle screen shows it.
+    open("HeroSelect");
+    tap("ArthurButton");
+    seconds(1.2f);
+    tap("Confirm");
+    frames(1);
+    untilTheBattleScreenIsUp();
+    EXPECT_EQ(shownFailures(), std::vector<std::string>{kDiskFull});
+    seconds(SaveNotice::kSeconds);
+    EXPECT_TRUE(shownFailures().empty());
+    ASSERT_NE(PlayerSelectController::player.get(), nullptr) << "the game goes on";
+
+    mendDisk();
+    BattleCache::gold = 9;
+    tap("SaveButton");
+    SaveFiles::finish();
+    EXPECT_EQ(battle()->saveNotice()->text, Constant::MENU_SCENE_1_SAVENOTICE);
+    EXPECT_EQ(decodeSlot(DataSaveController::loadFile).gold, 9);
+}
+
+} // namespace
