@@ -6,6 +6,7 @@
 #include "items/PackageAction.h"
 #include "items/StoreAction.h"
 #include "platform/Engine.h"
+#include "platform/FileSystem.h"
 #include "platform/RectTransform.h"
 #include "platform/StaticReset.h"
 #include "platform/Text.h"
@@ -16,6 +17,8 @@
 namespace vh {
 
 const std::string SaveNotice::kFailedText = "Could not save: ";
+const std::string SaveNotice::kFolderInUseText =
+    "Another Vardenhall is using this data folder: your progress will not be saved";
 
 namespace {
 // The notice of the last failure, while it is due.
@@ -112,6 +115,26 @@ void SaveNotice::sceneLoaded() {
     const double left = due.until - Time::time();
     if (left <= 0 || showing(due)) return;
     show(*engine, static_cast<float>(left));
+}
+
+bool SaveNotice::showFolderInUse() {
+    Engine* engine = Engine::currentOrNull();
+    if (!engine || !engine->files().dataDirInUse()) return false;
+    Transform* canvas = canvasOf(*engine);
+    if (!canvas) return false;
+    GameObject* go = GameObject::create(kFolderObjectName);
+    auto* rect = go->addComponent<RectTransform>();
+    // Along the foot of the screen, clear of the buttons, panels and loading texts of all three.
+    rect->sizeDelta = {1200, 24};
+    rect->anchoredPosition = {0, -345};
+    auto* line = go->addComponent<Text>();
+    line->text = kFolderInUseText;
+    line->fontSize = 20;
+    line->fontStyle = FontStyle::Bold;
+    line->color = Color{1, 0.75f, 0.2f, 1};
+    line->alignment = TextAnchor::MiddleCenter;
+    go->transform().setParent(canvas, false);
+    return true;
 }
 
 } // namespace vh

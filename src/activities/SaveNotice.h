@@ -11,7 +11,9 @@
 // place. A scene change does not cut it short: the next screen shows it for the time it has left (the
 // exit button saves on the way to the title, a new game on the way to its chapter). The game goes on,
 // and the next save tries again.
-
+//
+// While another program has the data folder, the title, hero choice and slot screens also say so in a
+// line of their own (showFolderInUse): nothing this program plays will be saved.
 #include <string>
 
 namespace vh {
@@ -19,8 +21,10 @@ namespace vh {
 class SaveNotice {
 public:
     static const std::string kFailedText;
+    static const std::string kFolderInUseText;
     static constexpr float kSeconds = 2;
     static constexpr const char* kObjectName = "save_failed_notice";
+    static constexpr const char* kFolderObjectName = "folder_in_use_notice";
 
     // The notice for a failure's reason: kFailedText and the cause, the reason's last part (the player
     // reads why, not the file's path).
@@ -30,6 +34,9 @@ public:
     // A scene has just been loaded: a notice still due shows on the new screen.
     static void sceneLoaded();
 
+    // A front-end screen starts: when another program holds the data folder, a line at the foot of
+    // the screen's canvas says that nothing will be saved. Whether it does.
+    static bool showFolderInUse();
 };
 
 } // namespace vh

@@ -1,6 +1,7 @@
 // A save that fails, whoever made it, is shown on the screen on show, once for saves that fail
 // together, on the next screen when a scene change cuts it short; the game goes on and the next save
-// tries again. Shipped scenes, played through taps as a player's.
+// tries again. A second program on the data folder is told so on the front-end screens and writes
+// nothing. Shipped scenes, played through taps as a player's.
 #include "items/ItemScreenFixture.h"
 
 #include "activities/SaveNotice.h"
@@ -10,6 +11,9 @@
 
 #include <cerrno>
 #include <functional>
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vh;
 using vh::test::ItemScreen;
@@ -56,6 +60,14 @@ protected:
             return {};
         }
         return notices(SaveNotice::kObjectName);
+    }
+    // Every file below the data folder with its bytes.
+    std::map<std::string, std::string> folderContent() {
+        std::map<std::string, std::string> out;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+            out[entry.path().string()] =
+                entry.is_regular_file() ? FileSystem::readFile(entry.path()).value_or("<unreadable>") : "<folder>";
+        return out;
     }
 };
 
@@ -175,6 +187,71 @@ TEST_F(SaveNoticeTest, ANoticeCutShortByASceneChangeGoesOnOnTheNextScreen) {
     SaveFiles::finish();
     EXPECT_EQ(battle()->saveNotice()->text, Constant::MENU_SCENE_1_SAVENOTICE);
     EXPECT_EQ(decodeSlot(DataSaveController::loadFile).gold, 9);
+}
+
+// A second program finds the data folder in use: the title, hero choice and slot screens say that
+// nothing will be saved, it may read the slots, and a game played there writes nothing. Once the
+// first program is gone the folder is free again.
+TEST_F(SaveNoticeTest, ASecondProgramOnTheFolderIsToldOnScreenAndWritesNothing) {
+    PlayerSaveVO kept;
+    kept.level = 4;
+    kept.roleId = 1;
+    kept.scenceId = 1;
+    putSave("load.txt", kept);
+    SaveFiles::finish();
+
+    int ready[2], quit[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(quit), 0);
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) { // the first program, which has a game open in the folder
+        FileSystem files(dir.string(), WriteQueue::Mode::Immediate);
+        const bool held = files.lockDataDir();
+        (void)!::write(ready[1], held ? "y" : "n", 1);
+        char c;
+        (void)!::read(quit[0], &c, 1);
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    const auto before = folderContent();
+    const std::string inUse = SaveNotice::kFolderInUseText;
+
+    open("Welcome");
+    EXPECT_EQ(notices(SaveNotice::kFolderObjectName), std::vector<std::string>{inUse});
+    tap("ResumeGame");
+    frames(1);
+    ASSERT_EQ(SceneManager::activeSceneName(), "SaveDataSelect");
+    EXPECT_EQ(notices(SaveNotice::kFolderObjectName), std::vector<std::string>{inUse});
+    EXPECT_EQ(text("Level"), Constant::LV + "4") << "reading stays allowed";
+    tap("Back");
+    frames(1);
+    tap("NewGame");
+    frames(1);
+    ASSERT_EQ(SceneManager::activeSceneName(), "HeroSelect");
+    EXPECT_EQ(notices(SaveNotice::kFolderObjectName), std::vector<std::string>{inUse});
+
+    tap("ArthurButton");
+    seconds(1.2f);
+    tap("Confirm"); // a new game in the free slot 2
+    frames(1);
+    // The chapter's opening hides the battle screen for ten seconds: the notice of the new game's save
+    // waits for it.
+    untilTheBattleScreenIsUp();
+    EXPECT_EQ(shownFailures(), std::vector<std::string>{"Could not save: the data folder is in use by another "
+                                                        "program (process " + std::to_string(first) + ")"});
+    tap("SaveButton");
+    BattleCache::setDiamond(3);
+    SaveFiles::finish();
+    EXPECT_EQ(folderContent(), before) << "nothing is written";
+
+    (void)!::write(quit[1], "x", 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
+    open("Welcome");
+    EXPECT_TRUE(notices(SaveNotice::kFolderObjectName).empty()) << "the folder is free";
 }
 
 } // namespace
