@@ -58,6 +58,9 @@ bool showing(const Due& d) {
 
 // Puts the due notice on the screen on show for what is left of its time.
 void show(Engine& engine, float seconds) {
+    // A notice of an earlier cause still on show gives way to this one.
+    if (Text* earlier = due.shownIn.get(); earlier && earlier->gameObject().name() == SaveNotice::kObjectName)
+        Object::destroyImmediate(&earlier->gameObject());
     due.shownIn = {};
     // No scene, or one being torn down at the end of the program: nobody to tell.
     if (engine.sceneRoots().empty()) return;

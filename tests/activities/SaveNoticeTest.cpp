@@ -155,6 +155,29 @@ TEST_F(SaveNoticeTest, AFailedSaveShowsOnTheScreenOnShowOnceAndTheNextSaveTriesA
     }
 }
 
+// A failure of another cause while a notice is on show takes its place: one notice, the newest cause.
+TEST_F(SaveNoticeTest, AnotherCauseTakesTheNoticesPlace) {
+    for (const char* screen : {"Scene_1", "Store"}) {
+        SCOPED_TRACE(screen);
+        if (std::string(screen) == "Scene_1")
+            openChapter();
+        else
+            open(screen);
+        fillDisk();
+        BattleCache::setStone(1);
+        SaveFiles::finish();
+        engine->files().setFaultHook([](FileSystem::FailAt step, const std::filesystem::path&) {
+            return step == FileSystem::FailAt::Open ? EACCES : 0;
+        });
+        BattleCache::setStone(1);
+        SaveFiles::finish();
+        frames(1);
+        EXPECT_EQ(shownFailures(), std::vector<std::string>{"Could not save: Permission denied"});
+        mendDisk();
+        seconds(SaveNotice::kSeconds);
+    }
+}
+
 // The exit button saves on its way to the title, a new game on its way to the chapter: the notice is
 // not lost with the screen it was shown on, and the next screen shows it for what is left of its time.
 TEST_F(SaveNoticeTest, ANoticeCutShortByASceneChangeGoesOnOnTheNextScreen) {
