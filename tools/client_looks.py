@@ -409,21 +409,28 @@ def staff_model(length, colour):
 
 
 def shield_model(w, h, colour):
+    """A heater shield facing +z: a metal rim round a face in the model's colour with a pointed foot,
+    a gold cross and a boss, so it reads as a shield from any side and not as a slab."""
     f = Figure()
     f.shadow = 0
-    f.part("box", "body", colour, (0, 0.05 * h, 0), (w, h * 0.8, 0.08))
-    f.part("wedge", "body", colour, (0, -0.45 * h, 0), (w, 0.2 * h, 0.08), (0, 0, 180))
-    f.part("box", "body", METAL, (0, 0.05 * h, 0.04), (w * 0.25, h * 0.25, 0.04))
-    f.part("box", "body", METAL, (0, 0.42 * h, 0), (w * 1.04, 0.05 * h, 0.1))
+    f.part("box", "body", METAL, (0, 0.1 * h, -0.01), (w * 1.04, h * 0.7, 0.06))
+    f.part("wedge", "body", METAL, (0, -0.37 * h, -0.01), (w * 1.04, 0.26 * h, 0.06), (0, 0, 180))
+    f.part("box", "body", colour, (0, 0.1 * h, 0.02), (w * 0.88, h * 0.64, 0.05))
+    f.part("wedge", "body", colour, (0, -0.34 * h, 0.02), (w * 0.88, 0.22 * h, 0.05), (0, 0, 180))
+    f.part("box", "body", GOLD, (0, 0.0, 0.05), (w * 0.12, h * 0.76, 0.02))
+    f.part("box", "body", GOLD, (0, 0.22 * h, 0.05), (w * 0.78, h * 0.1, 0.02))
+    f.part("sphere", "body", METAL, (0, 0.22 * h, 0.07), (w * 0.2, w * 0.2, 0.08))
     return f
 
 
 def stalker_charge(colour):
+    """One of the Stalker's sword charges, floating point up behind her shoulders."""
     f = Figure()
     f.shadow = 0
-    f.part("box", "body", colour, (0, 0, 0.1), (0.05, 0.14, 0.85))
-    f.part("cone", "body", colour, (0, 0, 0.6), (0.05, 0.18, 0.14), (90, 0, 0))
-    f.part("box", "body", GOLD, (0, 0, -0.34), (0.22, 0.06, 0.05))
+    f.part("box", "body", colour, (0, 0.12, 0), (0.06, 0.62, 0.03))
+    f.part("cone", "body", colour, (0, 0.5, 0), (0.06, 0.16, 0.03))
+    f.part("box", "body", GOLD, (0, -0.2, 0), (0.24, 0.05, 0.06))
+    f.part("box", "body", LEATHER, (0, -0.32, 0), (0.05, 0.18, 0.05))
     return f
 
 # ---------------------------------------------------------------------------------------------

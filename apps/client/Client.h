@@ -144,6 +144,7 @@ private:
     std::unique_ptr<InputRouter> router_;
     MenuFocus focus_;
     Recorder recorder_;
+    std::string shownScene_; // the scene last drawn, when recording (said on standard output)
     std::vector<SDL_Event> deferredKeyUps_;
     std::vector<SDL_Scancode> keysDownThisFrame_;
     bool pointerLast_ = true; // the last input was the mouse or a finger: no focus ring

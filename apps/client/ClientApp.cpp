@@ -216,6 +216,11 @@ void Client::frame() {
     }
     window_.swap();
     if (inBatch) glFinish();
+    if (recorder_.isOpen() && SceneManager::activeSceneName() != shownScene_) {
+        // Whoever drives a recorded window waits for this before touching a screen.
+        shownScene_ = SceneManager::activeSceneName();
+        std::cout << Json{{"shown", shownScene_}}.dump() << std::endl;
+    }
     double drawMs = msSince(drawStart);
     if (startupMs_ < 0) startupMs_ = msSince(processStart_);
     if (!inBatch || measured_ > 0) {

@@ -52,6 +52,8 @@ void Recorder::stick(Vector2 value) {
     if (!isOpen()) return;
     flushFrames();
     out_ << "stick " << number(value.x) << ' ' << number(value.y) << '\n';
+    // Written through like the taps, so that the file shows what the game has got so far.
+    out_.flush();
 }
 
 void Recorder::tap(const std::string& name) {

@@ -1,5 +1,7 @@
 #include "ScreenDecor.h"
 
+#include "Pictures.h"
+
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -48,10 +51,38 @@ constexpr std::array<std::pair<std::string_view, uint32_t>, 5> kActionIcons{{
     {"RecoveryButton", icons::kRecovery},
 }};
 
+constexpr std::array<std::pair<std::string_view, std::string_view>, 1> kMenuCaptions{{
+    {"MoreGamesButton", kMoreGamesCaption},
+}};
+
 uint32_t actionIcon(std::string_view name) {
     for (auto& [button, icon] : kActionIcons)
         if (button == name) return icon;
     return 0;
+}
+
+// The skill of a gift's sprite ("sprite/skill/wizard/skill_3_2" is skill 3), or 0.
+int giftSkill(std::string_view path) {
+    if (!startsWith(path, "sprite/skill/")) return 0;
+    size_t at = path.rfind("/skill_");
+    if (at == std::string_view::npos || at + 8 > path.size()) return 0;
+    char skill = path[at + 7];
+    return skill >= '1' && skill <= '4' ? skill - '0' : 0;
+}
+
+// The hero an avatar sprite shows, or -1.
+int avatarHero(std::string_view path) {
+    if (path == "sprite/wizard_avatar") return static_cast<int>(Hero::Wizard);
+    if (path == "sprite/stalker_avatar") return static_cast<int>(Hero::Stalker);
+    if (path == "Prefabs/PrefabPlayer/Image/ui_icon_hero_arthur") return static_cast<int>(Hero::Knight);
+    return -1;
+}
+
+Decor skillPicture(int skill, bool locked) {
+    Decor d{DecorKind::SkillPicture, icons::kSkills[skill - 1], {}};
+    d.detail = skill;
+    d.locked = locked;
+    return d;
 }
 
 } // namespace
@@ -91,6 +122,10 @@ Decor decorFor(const GameObject& go) {
         bool captioned = child(go, name + "Label") != nullptr;
         return {DecorKind::ActionButton, icon, captioned ? std::string() : std::string(kAttackCaption)};
     }
+    // A button of the menu bar the data leaves without a label gets the client's caption for it.
+    if (parentNamed(go, "Menu") && go.getComponent<Button>() && !go.getComponentInChildren<Text>(true))
+        for (auto& [button, caption] : kMenuCaptions)
+            if (button == name) return {DecorKind::MenuCaption, 0, std::string(caption)};
     if (const GameObject* p = parentOf(go); p && endsWith(name, "CD") && actionIcon(p->name()) &&
                                             go.getComponent<Image>())
         return {DecorKind::Cooldown, 0, {}};
@@ -109,12 +144,73 @@ Decor decorFor(const GameObject& go) {
         bool pictured = p && child(*p, name == "DiamondText" ? "DiamondIcon" : "StoneIcon");
         if (!pictured) return {DecorKind::Counter, name == "DiamondText" ? icons::kDiamond : icons::kStone, {}};
     }
-    // The game shows an empty save slot, package cell or equipment slot by these pictures.
-    if (const Image* image = go.getComponent<Image>(); image && image->sprite)
-        if (endsWith(image->sprite->path, "Gui_parts/Mini_background") ||
-            endsWith(image->sprite->path, "Gui_parts/Mini_frame1"))
+    const Image* image = go.getComponent<Image>();
+    if (!image) return {};
+    if (image->sprite) {
+        const std::string& path = image->sprite->path;
+        // The game shows an empty save slot, package cell or equipment slot by these pictures.
+        if (endsWith(path, "Gui_parts/Mini_background") || endsWith(path, "Gui_parts/Mini_frame1"))
             return {DecorKind::EmptySlot, 0, kEmptyCaption};
+        if (std::optional<int32_t> id = itemIdOfSprite(path)) {
+            Decor d{DecorKind::ItemPicture, 0, {}};
+            d.detail = static_cast<int>(itemKindOf(*id));
+            return d;
+        }
+        // A gift the game greys (its tint no longer white) is shut out by another gift of its skill.
+        if (int skill = giftSkill(path)) return skillPicture(skill, !(image->color == Color::white()));
+        if (int hero = avatarHero(path); hero >= 0) {
+            Decor d{DecorKind::Portrait, 0, {}};
+            d.detail = hero;
+            return d;
+        }
+    }
+    // The skill tree's four skill pictures ("lot01".."lot04"), whatever sprite the hero's tree gives them.
+    if (parentNamed(go, "SkillScreen") && name.size() == 5 && startsWith(name, "lot0") && name[4] >= '1' &&
+        name[4] <= '4')
+        return skillPicture(name[4] - '0', false);
+    // The battle screen's avatar: the game names a picture for the Wizard and the Stalker and leaves the
+    // Knight's as the data has it.
+    if (name == "Avatar" && parentNamed(go, "PlayerInfo")) {
+        Decor d{DecorKind::Portrait, 0, {}};
+        d.detail = image->sprite ? std::max(0, avatarHero(image->sprite->path)) : static_cast<int>(Hero::Knight);
+        return d;
+    }
     return {};
+}
+
+std::vector<size_t> modalPanels(const std::vector<Widget>& widgets) {
+    auto within = [](const GameObject& inner, const GameObject& outer) {
+        for (const Transform* t = &inner.transform(); t; t = t->parent())
+            if (&t->gameObject() == &outer) return true;
+        return false;
+    };
+    auto pressable = [](const GameObject& go) {
+        const Button* b = go.getComponent<Button>();
+        return b && b->isActiveAndEnabled();
+    };
+    std::vector<size_t> out;
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        const Widget& panel = widgets[i];
+        const Image* image = panel.object->getComponent<Image>();
+        if (panel.world || !image || !image->isActiveAndEnabled() || image->drawnColor().a < 0.5f) continue;
+        if (pressable(*panel.object)) continue;
+        Rect area = panel.visibleRect();
+        if (area.width <= 0 || area.height <= 0) continue;
+        bool ownButton = false;
+        for (size_t k = i + 1; k < widgets.size() && within(*widgets[k].object, *panel.object); ++k)
+            ownButton = ownButton || pressable(*widgets[k].object);
+        if (!ownButton) continue;
+        for (size_t j = 0; j < i; ++j) {
+            const Widget& under = widgets[j];
+            if (under.world || !pressable(*under.object) || within(*panel.object, *under.object)) continue;
+            Rect overlap = intersect(area, under.visibleRect());
+            if (overlap.width > 4 && overlap.height > 4) {
+                out.push_back(i);
+                break;
+            }
+        }
+    }
+    return out;
 }
 
 std::vector<Vector2> stackedLabelOffsets(const std::vector<Rect>& labels) {

@@ -5,10 +5,15 @@
 //   - the cooldown overlay of a skill drawn as a sweep round the button, its seconds over it;
 //   - the numbers on the health and energy bars, "Lv" before the level;
 //   - a currency icon in each currency picture, and beside each counter that has none;
+//   - "More Games" on the menu bar's last button, which the data leaves without a label;
 //   - "Empty" on an empty save slot, package cell or equipment slot (the pictures the game shows
-//     them by).
+//     them by);
+//   - a picture for every item the game shows by its item sprite (Pictures.h), framed in its grade's
+//     colour; the skill's icon on the skill tree's skill pictures and gifts, a gift the game greys
+//     drawn greyed with a lock; the hero's portrait where the game shows a hero's avatar.
 // The icons are code points of the icon font (Font Awesome 4).
 #include "platform/Math.h"
+#include "platform/WidgetLayout.h"
 
 #include <cstdint>
 #include <string>
@@ -28,8 +33,11 @@ inline constexpr uint32_t kCurse = 0xF0D0;    // magic wand
 inline constexpr uint32_t kRecovery = 0xF21E; // heartbeat
 inline constexpr uint32_t kDiamond = 0xF219;  // diamond
 inline constexpr uint32_t kStone = 0xF1B2;    // cube: Karl's Stone
+inline constexpr uint32_t kLock = 0xF023;     // lock: a gift another gift of its skill shuts out
 // Every icon the client draws, for the font atlas.
-inline constexpr uint32_t kAll[] = {kAttack, kShield, kSprint, kCurse, kRecovery, kDiamond, kStone};
+inline constexpr uint32_t kAll[] = {kAttack, kShield, kSprint, kCurse, kRecovery, kDiamond, kStone, kLock};
+// The icons of skills 1 to 4, as on the battle screen's buttons.
+inline constexpr uint32_t kSkills[] = {kShield, kSprint, kCurse, kRecovery};
 } // namespace icons
 
 // UTF-8 of one code point.
@@ -45,12 +53,18 @@ enum class DecorKind {
     CurrencyIcon, // the picture of a currency: its icon on it
     Counter,      // a currency count with no picture beside it: the icon before the number
     EmptySlot,    // `caption` ("Empty") in the middle
+    ItemPicture,  // `detail` is the ItemKind, drawn in the image's colour (its grade's)
+    SkillPicture, // `icon` the skill's icon; `locked` when the game greys it (a gift shut out)
+    Portrait,     // `detail` is the Hero
+    MenuCaption,  // `caption` on a menu button the data gives no label (the more-games button)
 };
 
 struct Decor {
     DecorKind kind = DecorKind::None;
     uint32_t icon = 0;
     std::string caption;
+    int detail = 0;
+    bool locked = false;
 };
 
 Decor decorFor(const GameObject& widget);
@@ -58,11 +72,19 @@ Decor decorFor(const GameObject& widget);
 // The client's own words on the screens.
 inline constexpr const char* kAttackCaption = "Attack";
 inline constexpr const char* kEmptyCaption = "Empty";
+inline constexpr const char* kMoreGamesCaption = "More Games";
 inline constexpr const char* kLevelPrefix = "Lv ";
 inline constexpr const char* kNoEnergyNotice = "Not enough energy";
 
 // The not-enough-energy cover shown over a skill button, if it is shown now.
 bool energyShort(const GameObject& button);
+
+// The panels of a screen (by index into its widgets, in drawing order) that are laid over buttons
+// of the screen under them: an image of the screen, not see-through (alpha 0.5 or more), holding a
+// button of its own, over a shown button that is neither inside it nor around it. The screen is
+// dimmed under such a panel and the panel drawn opaque, so that what lies under it cannot mix with
+// its text.
+std::vector<size_t> modalPanels(const std::vector<Widget>& widgets);
 
 // How far up each floating label of a frame is moved so that labels arriving at one spot together
 // (several damage numbers of one blow) stack instead of blurring into each other: a label whose

@@ -1,5 +1,6 @@
 #include "ScreenRenderer.h"
 
+#include "Pictures.h"
 #include "RichText.h"
 
 #include "platform/Button.h"
@@ -85,6 +86,43 @@ void sweep(ImDrawList& list, ImVec2 a, ImVec2 b, float fraction, ImU32 color) {
     }
     list.Flags = flags;
     list.PopClipRect();
+}
+
+Color mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Color scaled(Color c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
+
+// The shapes of a picture over the square of side `side` at `origin` (window pixels).
+void drawShapes(ImDrawList& list, const std::vector<Shape>& shapes, ImVec2 origin, float side, float dim) {
+    ImU32 edge = IM_COL32(16, 14, 20, 220);
+    float edgeWidth = std::max(1.0f, side * 0.022f);
+    std::vector<ImVec2> points;
+    for (const Shape& shape : shapes) {
+        ImU32 fill = toImColor(scaled(shape.fill, dim));
+        points.clear();
+        for (Vector2 p : shape.points)
+            points.emplace_back(origin.x + p.x * side, origin.y + p.y * side);
+        switch (shape.kind) {
+        case Shape::Kind::Polygon:
+            list.AddConvexPolyFilled(points.data(), static_cast<int>(points.size()), fill);
+            if (shape.outlined) list.AddPolyline(points.data(), static_cast<int>(points.size()), edge, ImDrawFlags_Closed, edgeWidth);
+            break;
+        case Shape::Kind::Circle: {
+            ImVec2 c(origin.x + shape.centre.x * side, origin.y + shape.centre.y * side);
+            list.AddCircleFilled(c, shape.radius * side, fill, 24);
+            if (shape.outlined) list.AddCircle(c, shape.radius * side, edge, 24, edgeWidth);
+            break;
+        }
+        case Shape::Kind::Line:
+            list.AddPolyline(points.data(), static_cast<int>(points.size()), fill, ImDrawFlags_None,
+                             std::max(1.0f, 2 * shape.radius * side));
+            break;
+        }
+    }
 }
 
 } // namespace
@@ -183,6 +221,44 @@ void ScreenRenderer::drawIcon(ImDrawList& list, uint32_t icon, Vector2 centre, f
     list.AddText(f, pixels, at, toImColor(color), glyph.data(), glyph.data() + glyph.size());
 }
 
+void ScreenRenderer::drawPicture(ImDrawList& list, const Decor& decor, Vector2 a, Vector2 b, Color colour, bool held) {
+    const Color dark{0.09f, 0.09f, 0.12f, 1};
+    float dim = held ? 0.7f : 1.0f;
+    float w = b.x - a.x, h = b.y - a.y, side = std::min(w, h);
+    float frame = std::max(1.5f, side * 0.035f);
+    ImVec2 p0(a.x, a.y), p1(b.x, b.y);
+    colour.a = 1;
+    if (decor.kind == DecorKind::ItemPicture) {
+        // On a ground of its grade's colour, lit from above, in a frame of that colour.
+        Color top = scaled(mix(dark, colour, 0.55f), dim), bottom = scaled(mix(dark, colour, 0.25f), dim);
+        list.AddRectFilledMultiColor(p0, p1, toImColor(top), toImColor(top), toImColor(bottom), toImColor(bottom));
+        list.AddRect(p0, p1, toImColor(scaled(mix(colour, Color::white(), 0.2f), dim)), 0, 0, frame);
+        float inner = side * 0.8f;
+        drawShapes(list, itemPicture(static_cast<ItemKind>(decor.detail), colour),
+                   ImVec2((a.x + b.x - inner) * 0.5f, (a.y + b.y - inner) * 0.5f), inner, dim);
+        return;
+    }
+    if (decor.kind == DecorKind::Portrait) {
+        Color top = scaled(mix(dark, colour, 0.5f), dim), bottom = scaled(mix(dark, colour, 0.2f), dim);
+        list.AddRectFilledMultiColor(p0, p1, toImColor(top), toImColor(top), toImColor(bottom), toImColor(bottom));
+        list.PushClipRect(p0, p1, true);
+        drawShapes(list, portrait(static_cast<Hero>(decor.detail)), ImVec2((a.x + b.x - side) * 0.5f, b.y - side),
+                   side, dim);
+        list.PopClipRect();
+        list.AddRect(p0, p1, toImColor(scaled({0.85f, 0.7f, 0.35f, 1}, dim)), 0, 0, frame);
+        return;
+    }
+    // A skill or gift: its icon, light on a ground of its colour; a gift shut out is grey and locked.
+    Color ground = decor.locked ? Color{0.3f, 0.3f, 0.32f, 1} : colour;
+    Color top = scaled(mix(dark, ground, 0.7f), dim), bottom = scaled(mix(dark, ground, 0.4f), dim);
+    list.AddRectFilledMultiColor(p0, p1, toImColor(top), toImColor(top), toImColor(bottom), toImColor(bottom));
+    list.AddRect(p0, p1, toImColor(scaled(mix(ground, Color::white(), 0.25f), dim)), 0, 0, frame);
+    Vector2 centre{(a.x + b.x) * 0.5f, a.y + h * 0.42f};
+    drawIcon(list, decor.icon, centre, side * 0.48f,
+             decor.locked ? Color{0.55f, 0.55f, 0.58f, 1} : scaled({1, 1, 1, 1}, dim));
+    if (decor.locked) drawIcon(list, icons::kLock, {b.x - side * 0.2f, a.y + side * 0.2f}, side * 0.26f, {0.9f, 0.9f, 0.92f, 1});
+}
+
 void ScreenRenderer::drawWidget(ImDrawList& list, const Widget& w, const ScreenMap& map, const GameObject* held,
                                 const PlayerBars& bars, std::function<void()>& afterChildren) {
     if (w.rect.width <= 0 || w.rect.height <= 0) return;
@@ -200,6 +276,8 @@ void ScreenRenderer::drawWidget(ImDrawList& list, const Widget& w, const ScreenM
     Decor decor = decorFor(go);
     if (const Image* image = go.getComponent<Image>(); image && image->isActiveAndEnabled()) {
         Color c = image->drawnColor();
+        // A panel over other buttons hides them whole.
+        if (std::find(modal_.begin(), modal_.end(), &go) != modal_.end()) c.a = 1;
         if (held == &go) c = {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a};
         if (decor.kind == DecorKind::Cooldown) {
             // The game drains the overlay from the top as the skill cools; drawn as a sweep round the
@@ -219,6 +297,9 @@ void ScreenRenderer::drawWidget(ImDrawList& list, const Widget& w, const ScreenM
             }
         } else if (decor.kind == DecorKind::CurrencyIcon && fonts_.hasIcons()) {
             drawIcon(list, decor.icon, centre, (b.y - a.y) * 1.05f, c);
+        } else if (decor.kind == DecorKind::ItemPicture || decor.kind == DecorKind::SkillPicture ||
+                   decor.kind == DecorKind::Portrait) {
+            drawPicture(list, decor, a, b, c, held == &go);
         } else {
             list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), toImColor(c));
             if (paintImage) paintImage(list, go, a, b);
@@ -271,6 +352,9 @@ void ScreenRenderer::drawWidget(ImDrawList& list, const Widget& w, const ScreenM
         }
         break;
     }
+    case DecorKind::MenuCaption:
+        drawText(list, w.rect, decor.caption, 14, Color::white(), false, static_cast<int>(TextAnchor::MiddleCenter), map);
+        break;
     case DecorKind::EmptySlot: {
         // Dark on a light slot, light on a dark one.
         const Image* image = go.getComponent<Image>();
@@ -339,9 +423,19 @@ void ScreenRenderer::drawScreen(const std::vector<Widget>& widgets, const Screen
             pending.pop_back();
         }
     };
-    for (const Widget& w : widgets) {
+    modal_.clear();
+    std::vector<size_t> modal = modalPanels(widgets);
+    for (size_t i : modal)
+        modal_.push_back(widgets[i].object);
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        const Widget& w = widgets[i];
         if (w.world) continue;
         flushUntil(w.object);
+        if (std::find(modal.begin(), modal.end(), i) != modal.end()) {
+            // What lies under a panel laid over the screen steps back.
+            Vector2 a = map.toWindow({0, 0}), b = map.toWindow({1280, 720});
+            list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(0, 0, 0, 140));
+        }
         std::function<void()> after;
         drawWidget(list, w, map, held, bars, after);
         if (after) pending.emplace_back(w.object, std::move(after));

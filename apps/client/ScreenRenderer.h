@@ -73,6 +73,9 @@ private:
     float drawText(ImDrawList& list, const Rect& rect, std::string_view text, float size, Color color, bool bold,
                    int alignment, const ScreenMap& map, bool shadowed = false);
     void drawIcon(ImDrawList& list, uint32_t icon, Vector2 centre, float pixels, Color color);
+    // An item's picture, a skill's or gift's, or a portrait, between the image's window corners, from
+    // the image's drawn colour.
+    void drawPicture(ImDrawList& list, const Decor& decor, Vector2 a, Vector2 b, Color colour, bool held);
     // `afterChildren` is set to what goes over the widget's children (a bar's numbers).
     void drawWidget(ImDrawList& list, const Widget& widget, const ScreenMap& map, const GameObject* held,
                     const PlayerBars& bars, std::function<void()>& afterChildren);
@@ -80,6 +83,7 @@ private:
 
     const FontAtlas& fonts_;
     std::vector<Notice> notices_;
+    std::vector<const GameObject*> modal_; // this frame's panels laid over the screen (drawn opaque)
 };
 
 } // namespace vh::client

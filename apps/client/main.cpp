@@ -32,8 +32,12 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", std::string("vardenhall-client ") + vh::BuildInfo::version());
     vh::client::ClientOptions o;
     std::string size;
-    app.add_option("--data-dir", o.dataDir, "Per-user data folder (save files)");
-    app.add_option("--assets", o.assetsDir, "Assets folder (prefabs, scenes, resources)")
+    app.add_option("--data-dir", o.dataDir,
+                   "The player's data folder, the save files (default: $VARDENHALL_DATA_DIR, else "
+                   "$XDG_DATA_HOME/vardenhall, else ~/.local/share/vardenhall)");
+    app.add_option(
+           "--assets", o.assetsDir,
+           "Assets folder (default: $VARDENHALL_ASSETS_DIR if set, else the installed or built-in assets)")
         ->check(CLI::ExistingDirectory);
     app.add_option("--seed", o.seed, "Seed of the random generator")->capture_default_str();
     app.add_option("--script", o.script, "Console script to play in the window (- reads standard input)");
@@ -45,7 +49,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 1000000));
     app.add_option("--record", o.record,
                    "Write every input the game receives to this console script; `vardenhall run FILE` "
-                   "replays it");
+                   "replays it. Standard output says {\"shown\":SCENE} when each scene is first drawn and "
+                   "{\"hash\":...} at the end");
     app.add_option("--bindings", o.bindingsFile,
                    "Bindings file (default $XDG_CONFIG_HOME/vardenhall/bindings.json)");
     app.add_flag("--verbose", o.verbose, "Echo the engine's log to standard error");

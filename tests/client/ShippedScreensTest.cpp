@@ -3,13 +3,16 @@
 // the touch over its whole area, unless a panel drawn over it hides it, and the pad's focus must
 // reach every button a finger could.
 #include "MenuFocus.h"
+#include "Pictures.h"
 #include "ScreenDecor.h"
 
+#include "content/ItemConstant.h"
 #include "game/Game.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Console.h"
 #include "platform/Image.h"
+#include "platform/JsonUtility.h"
 #include "platform/Mask.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneManager.h"
@@ -252,6 +255,18 @@ TEST_F(ShippedScreens, TheScreensReadAtAGlance) {
     EXPECT_EQ(decorOf(*engine, "DiamondIcon").icon, client::icons::kDiamond);
     EXPECT_EQ(decorOf(*engine, "StoneIcon").icon, client::icons::kStone);
     EXPECT_EQ(decorOf(*engine, "DiamondText").kind, DecorKind::None); // it has its picture beside it
+    // Every button of the menu bar says what it does.
+    int menu = 0;
+    for (const Widget& w : layoutWidgets(*engine, {})) {
+        const Transform* parent = w.object->transform().parent();
+        if (!parent || parent->gameObject().name() != "Menu" || !w.object->getComponent<Button>()) continue;
+        ++menu;
+        const Text* label = w.object->getComponentInChildren<Text>(false);
+        client::Decor decor = client::decorFor(*w.object);
+        EXPECT_TRUE((label && !label->text.empty()) || (decor.kind == DecorKind::MenuCaption && !decor.caption.empty()))
+            << w.object->name() << " has no label";
+    }
+    EXPECT_EQ(menu, 12);
 
     // The package's counters have no pictures; two of its 18 cells and one equipment slot are filled.
     play("set package_list [{\"uid\": 11, \"itemId\": 1, \"itemlv\": 1, \"position\": 1, \"itemStar\": 5}, "
@@ -288,6 +303,33 @@ TEST_F(ShippedScreens, EachHeroButtonStandsUnderItsHero) {
         EXPECT_GE(button->rect.y, feetY) << hero << " stands below its button";
         EXPECT_LE(button->rect.y, feetY + 80) << hero << "'s button is far below the hero";
     }
+}
+
+TEST_F(ShippedScreens, TheHeroChoiceShowsTheThreeHeroesFacingThePlayerAndNoOneElse) {
+    play("scene Welcome\nframes 1\n");
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    Transform* stage = nullptr;
+    for (Transform* root : engine->sceneRoots())
+        if (root->gameObject().name() == "Stage") stage = root;
+    ASSERT_NE(stage, nullptr);
+    int heroes = 0;
+    for (Transform* t : stage->children()) {
+        const std::string& name = t->gameObject().name();
+        if (t->children().empty()) continue; // a point, no figure
+        Vector3 head = camera->worldToScreenPoint(t->position() + Vector3{0, 1.8f, 0});
+        bool inView = head.z > 0 && head.x > -40 && head.x < 1320 && head.y > -40 && head.y < 760;
+        if (name == "Arthur" || name == "ZiMo" || name == "Flora") {
+            ++heroes;
+            EXPECT_TRUE(inView) << name;
+            Vector3 toCamera = camera->transform().position() - t->position();
+            EXPECT_GT(t->forward().x * toCamera.x + t->forward().z * toCamera.z, 0) << name << " turns his back";
+        } else {
+            // Arthur's escort waits out of sight until she walks in with him.
+            EXPECT_FALSE(inView) << name << " stands in view beside the heroes at " << head.x << "," << head.y;
+        }
+    }
+    EXPECT_EQ(heroes, 3);
 }
 
 TEST_F(ShippedScreens, ThePadPlaysOnTheBattleScreenAndWalksThePanelsThatOpen) {
@@ -336,4 +378,109 @@ TEST_F(ShippedScreens, ThePadPlaysOnTheBattleScreenAndWalksThePanelsThatOpen) {
     EXPECT_TRUE(focus.active());
     ASSERT_NE(focus.focused(), nullptr);
     EXPECT_NE(SceneLoader::pathOf(*focus.focused()).find("/BuyBack/"), std::string::npos) << focused();
+}
+
+TEST(ItemPictures, EveryItemOfTheTableIsDrawnAsItsKind) {
+    using client::ItemKind;
+    // By equipment slot; a weapon is a staff or a blade; the two pick-ups are the stone and the potion.
+    const ItemKind bySlot[] = {ItemKind::Helmet, ItemKind::Sword, ItemKind::Shield, ItemKind::Armour, ItemKind::Amulet};
+    int items = 0;
+    for (const auto& [name, text] : ItemConstant::all()) {
+        Json record = Json::parse(*text);
+        int32_t id = record["id"].get<int32_t>();
+        ItemKind kind = client::itemKindOf(id);
+        ++items;
+        if (record["position"].empty()) {
+            EXPECT_EQ(kind, id == 20000 ? ItemKind::Stone : ItemKind::Potion) << name;
+            continue;
+        }
+        ItemKind want = bySlot[record["position"][0].get<int>()];
+        if (record["name"].get<std::string>().find("Staff") != std::string::npos) want = ItemKind::Staff;
+        EXPECT_EQ(kind, want) << name;
+        EXPECT_EQ(client::itemIdOfSprite("sprite/item/item_" + std::to_string(id)), id);
+    }
+    EXPECT_GE(items, 40);
+    EXPECT_EQ(client::itemKindOf(123456), ItemKind::Unknown);
+    EXPECT_EQ(client::itemIdOfSprite("sprite/item/Icons/wizard_icon_01"), std::nullopt);
+    // Each kind is a picture of its own.
+    std::vector<size_t> shapes;
+    for (ItemKind kind : {ItemKind::Helmet, ItemKind::Sword, ItemKind::Staff, ItemKind::Shield, ItemKind::Armour,
+                          ItemKind::Amulet, ItemKind::Stone, ItemKind::Potion}) {
+        std::vector<client::Shape> picture = client::itemPicture(kind, {0.8f, 0.1f, 0.9f, 1});
+        EXPECT_GE(picture.size(), 3u);
+        for (const client::Shape& s : picture)
+            for (Vector2 p : s.points)
+                EXPECT_TRUE(p.x >= -0.01f && p.x <= 1.01f && p.y >= -0.01f && p.y <= 1.01f) << static_cast<int>(kind);
+    }
+}
+
+TEST_F(ShippedScreens, ItemsSkillsAndHeroesArePicturesAndDetailPanelsHideWhatLiesUnder) {
+    using client::DecorKind;
+    using client::ItemKind;
+    auto modalNames = [&] {
+        std::vector<Widget> widgets = layoutWidgets(*engine, {});
+        std::vector<std::string> names;
+        for (size_t i : client::modalPanels(widgets))
+            names.push_back(SceneLoader::pathOf(*widgets[i].object));
+        return names;
+    };
+    play("scene Welcome\nframes 1\ntap ArthurButton\nwait 1.2\ntap Confirm\nframes 1\nwait 10.2\n");
+    client::Decor avatar = decorOf(*engine, "Avatar");
+    EXPECT_EQ(avatar.kind, DecorKind::Portrait);
+    EXPECT_EQ(avatar.detail, static_cast<int>(client::Hero::Knight));
+    EXPECT_TRUE(modalNames().empty()) << modalNames().front();
+    play("tap MapButton\nframes 1\n");
+    EXPECT_EQ(modalNames(), std::vector<std::string>{"/World/Canvas/BattleScreen/MapPanel"});
+    play("tap MapCloseButton\nframes 1\n");
+
+    // The package: a cell of each kind and a helmet worn.
+    play("set package_list [{\"uid\": 11, \"itemId\": 5004, \"itemlv\": 1, \"position\": 1, \"itemStar\": 1}, "
+         "{\"uid\": 12, \"itemId\": 5000, \"itemlv\": 1, \"position\": 0, \"itemStar\": 1}, "
+         "{\"uid\": 13, \"itemId\": 5024, \"itemlv\": 1, \"position\": 1, \"itemStar\": 1}, "
+         "{\"uid\": 14, \"itemId\": 5008, \"itemlv\": 1, \"position\": 2, \"itemStar\": 1}, "
+         "{\"uid\": 15, \"itemId\": 5012, \"itemlv\": 1, \"position\": 3, \"itemStar\": 1}, "
+         "{\"uid\": 16, \"itemId\": 5028, \"itemlv\": 1, \"position\": 4, \"itemStar\": 2}]\n"
+         "set current_item [{\"uid\": 17, \"itemId\": 5001, \"itemlv\": 1, \"position\": 0, \"itemStar\": 2}]\n"
+         "tap PackageButton\nframes 1\n");
+    std::vector<int> kinds;
+    for (const Widget& w : layoutWidgets(*engine, {}))
+        if (client::Decor d = client::decorFor(*w.object); d.kind == DecorKind::ItemPicture) kinds.push_back(d.detail);
+    std::vector<int> want;
+    for (ItemKind k : {ItemKind::Sword, ItemKind::Helmet, ItemKind::Staff, ItemKind::Shield, ItemKind::Armour,
+                       ItemKind::Amulet, ItemKind::Helmet})
+        want.push_back(static_cast<int>(k));
+    std::sort(kinds.begin(), kinds.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(kinds, want);
+    EXPECT_TRUE(modalNames().empty());
+    play("tap Equip_5004_1_11_0\nframes 1\n");
+    EXPECT_EQ(decorOf(*engine, "ItemInfoImage").detail, static_cast<int>(ItemKind::Sword));
+    EXPECT_EQ(modalNames(), std::vector<std::string>{"/Canvas/PackageScreen/ItemInfo"});
+
+    // The store's detail panel.
+    play("scene Scene_1\nframes 1\ntap StoreButton\nframes 1\ntap Item_5008\nframes 1\n");
+    EXPECT_EQ(decorOf(*engine, "ItemInfoImage").detail, static_cast<int>(ItemKind::Shield));
+    EXPECT_EQ(modalNames(), std::vector<std::string>{"/Canvas/StoreScreen/ItemInfo"});
+
+    // The skill tree: the skills' icons as on the battle screen; a gift learned shuts out the others.
+    play("scene Scene_1\nframes 1\nset level 5\nset availableSkillPoints 5\ntap SkillButton\nframes 1\n");
+    for (int skill = 1; skill <= 4; ++skill) {
+        client::Decor d = decorOf(*engine, "lot0" + std::to_string(skill));
+        EXPECT_EQ(d.kind, DecorKind::SkillPicture);
+        EXPECT_EQ(d.icon, client::icons::kSkills[skill - 1]);
+        EXPECT_EQ(decorOf(*engine, "lot_" + std::to_string(skill) + "-2").icon, client::icons::kSkills[skill - 1]);
+    }
+    EXPECT_FALSE(decorOf(*engine, "lot_3-1").locked);
+    play("tap Equip_3-2\nframes 1\n");
+    EXPECT_EQ(modalNames(), std::vector<std::string>{"/Canvas/SkillScreen/SkillInfo"});
+    EXPECT_EQ(decorOf(*engine, "SkillInfoImage").icon, client::icons::kCurse);
+    play("tap 3_2\nframes 1\ntap SkillInfoClose\nframes 1\n");  // the learn button bears the gift's name
+    EXPECT_TRUE(decorOf(*engine, "lot_3-1").locked);
+    EXPECT_FALSE(decorOf(*engine, "lot_3-2").locked);
+    EXPECT_TRUE(decorOf(*engine, "lot_3-3").locked);
+    EXPECT_FALSE(decorOf(*engine, "lot_2-1").locked);
+
+    // The hero choice's detail panel and the slot screen show the heroes' portraits.
+    play("scene Welcome\nframes 1\ntap ResumeGame\nframes 1\n");
+    EXPECT_EQ(countDecor(*engine, DecorKind::Portrait), 1);
 }

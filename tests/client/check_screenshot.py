@@ -19,6 +19,12 @@
   check_screenshot.py covers PNG ASSETS PATH
       a panel of the battle screen lies over everything of the world: inside it, away from its own
       widgets, no pixel is brighter than the panel laid over the world could be.
+  check_screenshot.py pictures PNG ASSETS SOURCE PATH...
+      each image widget shows a picture, not a flat square: in its middle, many pixels far from its
+      commonest colour, in several colours.
+  check_screenshot.py opaque PNG ASSETS SOURCE PATH
+      a panel laid over other widgets hides them: inside it, away from its own widgets, every pixel is
+      the panel's own colour, with nothing of what lies under it showing through.
 Several checks of one picture are joined by "+": `icon PNG ... + colours PNG ...`.
 The rectangles are computed here from the data files, not taken from the client.
 """
@@ -29,6 +35,8 @@ import zlib
 
 
 _decoded = {}
+# How much the client dims the screen under a panel laid over its buttons (the map, a detail panel).
+VEIL = 140 / 255
 
 
 def read_png(path):
@@ -256,6 +264,61 @@ def check_icons(png, assets, source, paths):
         print(f"{path}: icon ok ({ink} pixels of ink)")
 
 
+def check_pictures(png, assets, source, paths):
+    pic = Picture(png)
+    roots = roots_of(assets, source)
+    for path in paths:
+        x, y, w, h = rect_of(find_node(roots, path))
+        inside = [pic.at(x + w * (0.2 + 0.6 * i / 24), y + h * (0.2 + 0.6 * j / 24))
+                  for i in range(25) for j in range(25)]
+        inside = [p for p in inside if p is not None]
+        counts = {}
+        for p in inside:
+            counts[p] = counts.get(p, 0) + 1
+        common = max(counts, key=counts.get)
+        far = [p for p in inside if sum(abs(p[k] - common[k]) for k in range(3)) > 90]
+        # Colours told apart coarsely, so the edges' blending does not count.
+        shades = {(p[0] // 48, p[1] // 48, p[2] // 48) for p in far}
+        if len(far) < 0.12 * len(inside) or len(shades) < 2:
+            raise SystemExit(f"{path}: no picture, a flat square ({len(far)}/{len(inside)} pixels apart "
+                             f"from {common}, {len(shades)} colours)")
+        print(f"{path}: a picture ({len(far)} pixels in {len(shades)} colours)")
+
+
+def check_opaque(png, assets, source, path):
+    pic = Picture(png)
+    roots = roots_of(assets, source)
+    chain = find_node(roots, path)
+    colour = component(chain[-1], "Image")["color"]
+    x, y, w, h = rect_of(chain)
+    own = []
+    def collect(nodes, prefix):
+        # Hidden ones too: the game may show them.
+        for child in nodes:
+            cx, cy, cw, ch = rect_of(prefix + [child])
+            own.append((cx - 8, cy - 8, cw + 16, ch + 16))
+            collect(child.get("children", []), prefix + [child])
+    collect(chain[-1].get("children", []), chain)
+    want = [round(c * 255) for c in colour[:3]]
+    seen, through = 0, []
+    for i in range(1, 60):
+        for j in range(1, 40):
+            px, py = x + w * i / 60, y + h * j / 40
+            if any(ox <= px <= ox + ow and oy <= py <= oy + oh for ox, oy, ow, oh in own):
+                continue
+            p = pic.at(px, py)
+            if p is None:
+                continue
+            seen += 1
+            if any(abs(p[k] - want[k]) > 6 for k in range(3)):
+                through.append((round(px), round(py), p))
+    if seen < 100:
+        raise SystemExit(f"{path}: its own widgets cover it all: the check checks nothing")
+    if through:
+        raise SystemExit(f"what lies under {path} shows through: {len(through)} of {seen} pixels, e.g. {through[:3]}")
+    print(f"{path} hides what lies under it ({seen} pixels)")
+
+
 def check_minimap(png, assets):
     pic = Picture(png)
     roots = roots_of(assets, "prefab:UI/BattleCanvas")
@@ -280,8 +343,10 @@ def check_minimap(png, assets):
         if not (by + bh <= y or by >= y + h or bx + bw <= x or bx >= x + w):
             raise SystemExit(f"{node['name']} lies under the mini-map panel")
         colour = component(chain[-1], "Image")["color"]
+        # Under the open map the rest of the screen is dimmed.
+        dimmed = [c * (1 - VEIL) for c in colour[:3]]
         corners = [pic.at(bx + dx, by + dy) for dx in (3, bw - 4) for dy in (3, bh - 4)]
-        if sum(1 for p in corners if close(p, colour, 10)) < 3:
+        if sum(1 for p in corners if close(p, colour, 10) or close(p, dimmed, 10)) < 3:
             raise SystemExit(f"the mini-map's image spills over {node['name']}: {corners}")
         checked += 1
     if checked < 2:
@@ -332,6 +397,10 @@ def main(argv):
         check_colours(argv[2], argv[3], argv[4], argv[5:])
     elif len(argv) >= 6 and argv[1] == "icon":
         check_icons(argv[2], argv[3], argv[4], argv[5:])
+    elif len(argv) >= 6 and argv[1] == "pictures":
+        check_pictures(argv[2], argv[3], argv[4], argv[5:])
+    elif len(argv) == 6 and argv[1] == "opaque":
+        check_opaque(argv[2], argv[3], argv[4], argv[5])
     elif len(argv) == 4 and argv[1] == "minimap":
         check_minimap(argv[2], argv[3])
     elif len(argv) == 5 and argv[1] == "covers":

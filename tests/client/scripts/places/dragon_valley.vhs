@@ -1,0 +1,12 @@
+# Chapter 4 as a portal would take the hero there (its spawn point), the opening played out.
+frames 1
+tap ArthurButton
+wait 1.2
+tap Confirm
+frames 1
+set scenceId 4
+scene Scene_4
+frames 2
+teleport 1.64 -8.4
+wait 10.5
+expect scene == "Scene_4"
