@@ -2,7 +2,6 @@
 
 #include "activities/NoticeUtil.h"
 #include "activities/VictoryAction.h"
-#include "content/SaveFiles.h"
 #include "items/PackageAction.h"
 #include "items/StoreAction.h"
 #include "platform/Engine.h"
