@@ -6,7 +6,7 @@
 namespace vh {
 
 GameObject* NoticeUtil::notice(const std::string& objectname, const std::string& content, const Font* font,
-                               Transform* parentTr) {
+                               Transform* parentTr, float lifetime) {
     if (!parentTr) return nullptr;
     GameObject* go = GameObject::create(objectname);
     go->addComponent<RectTransform>()->sizeDelta = {300, 60};
@@ -20,7 +20,7 @@ GameObject* NoticeUtil::notice(const std::string& objectname, const std::string&
     go->transform().setParent(parentTr, false);
     go->transform().setLocalScale({0.03f, 0.03f, 0.03f});
     go->transform().setPosition(parentTr->position() + Vector3{0, -2, 0});
-    Object::destroy(go, kLifetime);
+    Object::destroy(go, lifetime);
     return go;
 }
 

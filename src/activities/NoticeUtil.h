@@ -12,10 +12,10 @@ class NoticeUtil {
 public:
     static constexpr float kLifetime = 1;
 
-    // The notice object, named `objectname`, 2 units below `parentTr` and under it; none without a
-    // parent to show it under.
+    // The notice object, named `objectname`, 2 units below `parentTr` and under it, for `lifetime`
+    // seconds; none without a parent to show it under.
     static GameObject* notice(const std::string& objectname, const std::string& content, const Font* font,
-                              Transform* parentTr);
+                              Transform* parentTr, float lifetime = kLifetime);
 };
 
 } // namespace vh

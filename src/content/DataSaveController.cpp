@@ -1,5 +1,6 @@
 #include "content/DataSaveController.h"
 
+#include "activities/SaveNotice.h"
 #include "content/Constant.h"
 #include "content/EnemyTextModuleCache.h"
 #include "content/LoadFileUtil.h"
@@ -80,6 +81,7 @@ const std::string& profession(int32_t roleId) {
 } // namespace
 
 void DataSaveController::start() {
+    SaveNotice::showFolderInUse();
     const Ref<Image> lots[] = {lot1, lot2, lot3};
     for (size_t i = 0; i < loadFileName.size(); ++i) {
         if (!lots[i]) continue;

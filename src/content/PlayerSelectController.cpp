@@ -1,5 +1,6 @@
 #include "content/PlayerSelectController.h"
 
+#include "activities/SaveNotice.h"
 #include "content/Constant.h"
 #include "content/DataSaveController.h"
 #include "content/EnemyTextModuleCache.h"
@@ -63,6 +64,7 @@ void stepToward(GameObject& go, Vector3 target) {
 
 void PlayerSelectController::start() {
     if (arya) aryaOrginalPosition = arya->transform().position();
+    SaveNotice::showFolderInUse();
 }
 
 void PlayerSelectController::checkDetail(int type) {

@@ -4,7 +4,8 @@
 //
 // A save is encoded on the frame thread and handed to the engine's writer (submit), which writes it on
 // its own thread, in order, a newer save of a slot replacing one still waiting; the result comes back
-// on the frame thread, where a failure is logged as an error. Every read here first waits for the
+// on the frame thread, where a failure is logged as an error and reported (Application::saveFailed),
+// which shows it to the player (activities/SaveNotice.h). Every read here first waits for the
 // writes handed on, so it sees the newest game; scene changes and the end of the engine wait too.
 // The data folder is held while a game is open (openGame, closeGame): a second program finds it in
 // use, may read the slots, and writes nothing.

@@ -1,5 +1,6 @@
 #include "content/WelcomeAction.h"
 
+#include "activities/SaveNotice.h"
 #include "content/Constant.h"
 #include "content/DataSaveController.h"
 #include "content/EnemyTextModuleCache.h"
@@ -28,6 +29,8 @@ void WelcomeAction::start() {
     BattleCache::clearCommonParam();
     PlayerSelectController::clear();
     SkillUpdate::clearWizardSKill13Cache();
+    // Back on the title no game is open here; another program may have the folder now.
+    SaveNotice::showFolderInUse();
     // A phone without any save skips the title.
     if (!DataSaveController::loadFileExist()) newStartClick();
 }

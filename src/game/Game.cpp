@@ -1,10 +1,13 @@
 #include "game/Game.h"
 
+#include "activities/SaveNotice.h"
 #include "ads/RewardedAdsScript.h"
 #include "game/ConsoleCommands.h"
 #include "game/ConsoleGame.h"
 #include "game/register/Registration.h"
+#include "platform/Application.h"
 #include "platform/EngineTypes.h"
+#include "platform/SceneManager.h"
 #include "platform/SimulatedAdsSdk.h"
 #include "platform/StaticReset.h"
 #include "player/SkillUpdate.h"
@@ -24,6 +27,9 @@ void registerGame() {
         RewardedAdsScript::adShownScenes.clear();
         RewardedAdsScript::clearAdBack();
     };
+    // A failed save is shown on the screen on show, and on the next one if a scene change cuts it short.
+    Application::setSaveFailureListener(&SaveNotice::failed);
+    SceneManager::setLoadedListener(&SaveNotice::sceneLoaded);
     registerEngineTypes();
     registerStateTypes();
     registerContentTypes();

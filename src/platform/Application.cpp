@@ -22,12 +22,24 @@ void Application::quit() {
     Debug::log("Application.quit");
 }
 
+namespace {
+Application::SaveFailureListener& saveFailureListener() {
+    static Application::SaveFailureListener listener;
+    return listener;
+}
+} // namespace
+
+void Application::setSaveFailureListener(SaveFailureListener listener) {
+    saveFailureListener() = std::move(listener);
+}
+
 void Application::saveFailed(const std::string& reason) {
     Engine* engine = Engine::currentOrNull();
     if (!engine) return;
     Application& app = engine->application();
     ++app.failedSaves_;
     app.lastSaveFailure_ = reason;
+    if (const SaveFailureListener& listener = saveFailureListener()) listener(reason);
 }
 
 void Application::openURL(const std::string& url) {

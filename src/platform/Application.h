@@ -28,8 +28,11 @@ public:
     bool quitRequested() const { return quitRequested_; }
 
     // A save the player asked for (or the game made) did not reach the disk. The game goes on; the
-    // headless runner ends its run with exit code 1 (a failure reported as success is a lie).
+    // headless runner ends its run with exit code 1 (a failure reported as success is a lie), and the
+    // game tells the player through the listener it sets (on the frame thread, as the failure is heard).
     static void saveFailed(const std::string& reason);
+    using SaveFailureListener = std::function<void(const std::string& reason)>;
+    static void setSaveFailureListener(SaveFailureListener listener);
     int failedSaves() const { return failedSaves_; }
     const std::string& lastSaveFailure() const { return lastSaveFailure_; }
     // Links accepted by openURL, in order.

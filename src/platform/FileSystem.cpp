@@ -3,11 +3,13 @@
 #include "platform/DataPersistence.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace vh {
@@ -20,6 +22,9 @@ namespace {
 constexpr int kInterruptedTries = 8;
 // Temporary names tried before a write gives up (each one already taken by something else).
 constexpr int kTemporaryTries = 64;
+// Tries to take the folder's lock while another program only looks whether it is held (it holds a
+// shared lock for a moment): 1, 2, 4 and 8 ms apart, so one that really holds it costs 15 ms.
+[[maybe_unused]] constexpr int kLockTries = 5;
 
 std::string reason(int code) {
     return std::strerror(code ? code : EIO);
@@ -29,6 +34,20 @@ bool fail(std::string* error, const std::string& what, int code = errno) {
     if (error) *error = what + ": " + reason(code);
     return false;
 }
+
+#ifndef __EMSCRIPTEN__
+// " (process N)" when the lock file names the program that holds it, else nothing.
+std::string holderOf(int lockFd) {
+    char text[32] = {};
+    ssize_t n = ::pread(lockFd, text, sizeof text - 1, 0);
+    const long pid = n > 0 ? std::strtol(text, nullptr, 10) : 0;
+    return pid > 0 ? " (process " + std::to_string(pid) + ")" : std::string();
+}
+
+std::string inUseText(const std::string& holder) {
+    return "the data folder is in use by another program" + holder;
+}
+#endif
 
 using ReadFault = std::function<int(FileSystem::FailAt)>;
 
@@ -288,22 +307,21 @@ bool FileSystem::lockDataDir(std::string* error, bool* fresh) {
     const fs::path lockPath = dataDir_ / kLockFileName;
     int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return fail(error, "cannot lock the data folder " + dataDir_.string());
-    int rc;
-    do {
-        rc = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (rc != 0 && errno == EINTR);
+    int rc = 0, code = 0;
+    for (int attempt = 0; attempt < kLockTries; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1 << (attempt - 1)));
+        do {
+            rc = ::flock(fd, LOCK_EX | LOCK_NB);
+        } while (rc != 0 && errno == EINTR);
+        code = rc == 0 ? 0 : errno;
+        // Another program that only looks (dataDirInUse) holds it for a moment.
+        if (code != EWOULDBLOCK) break;
+    }
     if (rc != 0) {
-        const int code = errno;
-        std::string holder;
-        if (code == EWOULDBLOCK) {
-            char text[32] = {};
-            ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
-            const long pid = n > 0 ? std::strtol(text, nullptr, 10) : 0;
-            if (pid > 0) holder = " (process " + std::to_string(pid) + ")";
-        }
+        const std::string holder = code == EWOULDBLOCK ? holderOf(fd) : std::string();
         ::close(fd);
         if (code != EWOULDBLOCK) return fail(error, "cannot lock the data folder " + dataDir_.string(), code);
-        if (error) *error = "the data folder is in use by another program" + holder;
+        if (error) *error = inUseText(holder);
         return false;
     }
     // Who holds it, for the message the next program gives.
@@ -325,6 +343,26 @@ void FileSystem::unlockDataDir() {
 bool FileSystem::holdsDataDirLock() const {
     std::lock_guard<std::mutex> hold(lockMutex_);
     return lockFd_ >= 0;
+}
+
+bool FileSystem::dataDirInUse(std::string* holder) const {
+#ifdef __EMSCRIPTEN__
+    (void)holder;
+    return false;
+#else
+    if (holdsDataDirLock()) return false;
+    // Opened to read only and never created: looking writes nothing.
+    int fd = ::open((dataDir_ / kLockFileName).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    int rc;
+    do {
+        rc = ::flock(fd, LOCK_SH | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    const bool inUse = rc != 0 && errno == EWOULDBLOCK;
+    if (inUse && holder) *holder = inUseText(holderOf(fd));
+    ::close(fd); // a shared lock taken goes with it
+    return inUse;
+#endif
 }
 
 } // namespace vh

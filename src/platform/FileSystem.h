@@ -65,6 +65,10 @@ public:
     bool lockDataDir(std::string* error = nullptr, bool* fresh = nullptr);
     void unlockDataDir();
     bool holdsDataDirLock() const;
+    // Whether another program holds the lock now, asked without taking it and without writing
+    // anything: false when this program holds it, or when there is no lock file. `holder` gets the
+    // same words as lockDataDir's refusal.
+    bool dataDirInUse(std::string* holder = nullptr) const;
 
     // Writes handed off the frame thread (see WriteQueue).
     WriteQueue& writes() { return writes_; }

@@ -24,6 +24,17 @@ fs::path sceneFile(Engine& engine, std::string_view name) {
 }
 } // namespace
 
+namespace {
+std::function<void()>& loadedListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+} // namespace
+
+void SceneManager::setLoadedListener(std::function<void()> listener) {
+    loadedListener() = std::move(listener);
+}
+
 void SceneManager::loadScene(std::string name) {
     auto& s = Engine::current().scenes();
     s.pending_ = std::move(name);
@@ -100,6 +111,7 @@ bool SceneManager::load(const std::string& name) {
         engine_.log().write(LogLevel::Warning, p);
         problems_.push_back(p);
     }
+    if (const auto& listener = loadedListener()) listener();
     return true;
 }
 

@@ -3,6 +3,7 @@
 // next frame, where every object of the old scene is destroyed (with onDestroy) and the new one is
 // built. A scene that cannot be read (unknown name, malformed file) is refused with a logged error and
 // the current scene stays.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ public:
     static std::vector<std::string> sceneNames();
     // What the last load could not build or resolve, or why it was refused.
     static const std::vector<std::string>& lastProblems();
+    // Called after each scene is built and brought to life, before its components start: what the
+    // game carries from one screen to the next (a notice still on show) is put on the new one here.
+    static void setLoadedListener(std::function<void()> listener);
 
     const std::string& activeName() const { return active_; }
     void processPending();

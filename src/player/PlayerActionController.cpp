@@ -2,6 +2,7 @@
 
 #include "ads/RewardedAdsScript.h"
 #include "activities/BuyBackAction.h"
+#include "activities/SaveNotice.h"
 #include "content/Constant.h"
 #include "content/EnemyTextModuleCache.h"
 #include "content/MapController.h"
@@ -784,7 +785,6 @@ void PlayerActionController::exitConfirmCancelClick() {
 }
 
 const std::string PlayerActionController::kSavingText = "Saving...";
-const std::string PlayerActionController::kSaveFailedText = "Could not save: ";
 
 void PlayerActionController::saveClick() {
     Text* notice = save_notice.get();
@@ -802,12 +802,17 @@ void PlayerActionController::showSaveResult(bool ok, const std::string& error) {
     savePending_ = false;
     Text* notice = save_notice.get();
     if (!notice) return;
-    // The player reads the cause, not the file's path: the last part of the reason.
-    const size_t cause = error.rfind(": ");
-    notice->text = ok ? Constant::MENU_SCENE_1_SAVENOTICE
-                      : kSaveFailedText + (cause == std::string::npos ? error : error.substr(cause + 2));
+    notice->text = ok ? Constant::MENU_SCENE_1_SAVENOTICE : SaveNotice::text(error);
     // A result that took longer than the notice's time is shown for a time of its own.
     if (save_notice_time <= 0) save_notice_time = kSaveNoticeSeconds;
+    notice->gameObject().setActive(true);
+}
+
+void PlayerActionController::showSaveFailure(const std::string& text, float seconds) {
+    Text* notice = save_notice.get();
+    if (!notice) return;
+    notice->text = text;
+    save_notice_time = seconds;
     notice->gameObject().setActive(true);
 }
 

@@ -25,10 +25,9 @@ public:
     static constexpr float kBloodLimit = 15;
     static constexpr float kRecoveryLimit = 30;
     static constexpr float kSaveNoticeSeconds = 2;
-    // The save notice while the write is under way, and before the reason of a failed one; a save that
-    // is done says Constant::MENU_SCENE_1_SAVENOTICE.
+    // The save notice while the write is under way; a save that is done says
+    // Constant::MENU_SCENE_1_SAVENOTICE, a failed one SaveNotice::text(reason).
     static const std::string kSavingText;
-    static const std::string kSaveFailedText;
 
     Ref<Image> protectSheildBtnImg;
     Ref<Image> bloodSwordBtnImg;
@@ -127,6 +126,9 @@ public:
     // For a menu over the paused game (the window's pause menu): waits for the save under way, then
     // gives what the battle screen's save notice says; empty without a battle screen.
     static std::string finishSaveNotice();
+    // A failed save of any kind (SaveNotice): the save notice shows `text` for `seconds`.
+    void showSaveFailure(const std::string& text, float seconds);
+    Text* saveNotice() const { return save_notice.get(); }
 
     // True while the revive panel shows: then the menu bar's buttons do nothing.
     static bool menuLocked();

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace vh;
 namespace fs = std::filesystem;
@@ -161,12 +166,19 @@ TEST(FileSystem, AWriteFollowsNoLink) {
         EXPECT_FALSE(FileSystem::isTemporaryName(other, "load.txt")) << other;
 }
 
-// While one holder has the data folder, another finds it in use and is told who holds it.
+// While one holder has the data folder, another finds it in use and is told who holds it. Looking
+// whether it is in use takes nothing from the holder and writes nothing.
 TEST(FileSystem, TheDataFolderIsHeldByOneAtATime) {
     fs::path dir = freshDir("lock");
     FileSystem first(dir.string()), second(dir.string());
+    EXPECT_FALSE(second.dataDirInUse());
+    EXPECT_FALSE(fs::exists(dir / "vardenhall.lock")) << "looking made no lock file";
     bool fresh = false;
     ASSERT_TRUE(first.lockDataDir(nullptr, &fresh));
+    EXPECT_FALSE(first.dataDirInUse()) << "not by another program";
+    std::string holder;
+    EXPECT_TRUE(second.dataDirInUse(&holder));
+    EXPECT_EQ(holder, "the data folder is in use by another program (process " + std::to_string(::getpid()) + ")");
     EXPECT_TRUE(fresh);
     ASSERT_TRUE(first.lockDataDir(nullptr, &fresh));
     EXPECT_FALSE(fresh) << "already held";
@@ -175,5 +187,19 @@ TEST(FileSystem, TheDataFolderIsHeldByOneAtATime) {
     EXPECT_EQ(error, "the data folder is in use by another program (process " + std::to_string(::getpid()) + ")");
     EXPECT_FALSE(second.holdsDataDirLock());
     first.unlockDataDir();
+    EXPECT_FALSE(second.dataDirInUse());
     EXPECT_TRUE(second.lockDataDir(&error)) << error;
+
+    // A program that is looking right then (holding the shared lock a look takes for a moment) does
+    // not keep another from taking the folder.
+    second.unlockDataDir();
+    int looking = ::open((dir / "vardenhall.lock").c_str(), O_RDONLY);
+    ASSERT_GE(looking, 0);
+    ASSERT_EQ(::flock(looking, LOCK_SH | LOCK_NB), 0);
+    std::thread looker([looking] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ::close(looking);
+    });
+    EXPECT_TRUE(first.lockDataDir(&error)) << error;
+    looker.join();
 }

@@ -79,6 +79,9 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     }
     if (wroteProgress) err << '\r' << bot.progressLine(now) << "\x1b[K\n";
     engine.files().writes().drain(); // the last saves land, and say so, before the game is summed up
+    // An error logged since the last decision (a save that failed only now, above all) counts too.
+    for (const LogEntry& e : engine.log().entries())
+        if (e.level == LogLevel::Error && summary.errors++ == 0) summary.firstError = e.text;
 
     summary.gameSeconds = now;
     summary.reached = bot.reached();
