@@ -92,10 +92,17 @@ struct Entry {
     // the push tests is the one that joined first.
     uint64_t joined = 0;
 
-    btCollisionObject object;
-    std::unique_ptr<btCollisionShape> shape;
-    Vector3 halfExtents{-1};
-    float radius = -1;
+    Quaternion rotation{1, 0, 0, 0}; // of the world shape, for Bullet's pose
+    uint32_t reshapes = 0;            // grows with every new world shape
+    // Bullet's object and shape, made and posed only when the entry is in a push test.
+    struct Posed {
+        btCollisionObject object;
+        std::unique_ptr<btCollisionShape> shape;
+        Vector3 halfExtents{-1};
+        float radius = -1;
+        uint32_t reshapes = 0;
+    };
+    std::unique_ptr<Posed> posed;
     int group = 0; // 0: not in the broadphase
     int mask = 0;
     int32_t layer = 0; // particle systems: kAnyLayer
@@ -223,7 +230,7 @@ void collectPush(const btManifoldArray& manifolds, Entry& a, Entry& b, std::vect
             if (p.getDistance() >= deepest) continue;
             deepest = p.getDistance();
             // The normal on body 1 points toward body 0: body 0 leaves along it.
-            bool movingIsFirst = m->getBody0() == &moving->object;
+            bool movingIsFirst = m->getBody0() == &moving->posed->object;
             out = p.m_normalWorldOnB * (movingIsFirst ? -deepest : deepest);
         }
     }
@@ -304,8 +311,6 @@ struct PhysicsWorld::Impl {
         e->registration = nextRegistration++;
         e->key = {c.gameObject().creationIndex(), serial};
         e->slot = entries.size();
-        e->object.setUserPointer(e.get());
-        e->object.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
         if (system) e->layer = kAnyLayer;
         Watch w;
         w.layer = e->layer;
@@ -490,14 +495,48 @@ struct PhysicsWorld::Impl {
         if (mayPush(*a, *b)) push(*a, *b);
     }
 
+    // Bullet's object for the entry, at its world shape as of the last sync.
+    static const btCollisionObject& pose(Entry& e) {
+        if (!e.posed) {
+            e.posed = std::make_unique<Entry::Posed>();
+            e.posed->object.setUserPointer(&e);
+            e.posed->object.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        } else if (e.posed->reshapes == e.reshapes) {
+            return e.posed->object;
+        }
+        Entry::Posed& p = *e.posed;
+        const physics::Solid& w = e.solid;
+        if (!p.shape || w.halfExtents != p.halfExtents || w.radius != p.radius) {
+            std::unique_ptr<btCollisionShape> shape;
+            if (w.kind == ShapeKind::Box) {
+                auto box = std::make_unique<btBoxShape>(bt(w.halfExtents));
+                // Box tests here are exact; a margin would only blur thin boxes.
+                box->setMargin(0);
+                shape = std::move(box);
+            } else {
+                shape = std::make_unique<btSphereShape>(w.radius);
+            }
+            p.object.setCollisionShape(shape.get());
+            p.shape = std::move(shape);
+            p.halfExtents = w.halfExtents;
+            p.radius = w.radius;
+        }
+        btQuaternion q(e.rotation.x, e.rotation.y, e.rotation.z, e.rotation.w);
+        p.object.setWorldTransform(btTransform(q, bt(w.center)));
+        p.reshapes = e.reshapes;
+        return p.object;
+    }
+
     // Bullet's contact points of a solid body's collider in scenery: a fresh algorithm each step,
     // so no point is left over from an earlier one and the result depends on the two shapes as they
     // are now. (An algorithm kept from step to step, as Bullet's own pair cache keeps them, would
     // keep the contact threshold of the shapes as they were when the pair was first found: the same
     // unless one of them was resized while the two were near.)
     void push(Entry& a, Entry& b) {
-        btCollisionObjectWrapper wa(nullptr, a.object.getCollisionShape(), &a.object, a.object.getWorldTransform(), -1, -1);
-        btCollisionObjectWrapper wb(nullptr, b.object.getCollisionShape(), &b.object, b.object.getWorldTransform(), -1, -1);
+        const btCollisionObject& oa = pose(a);
+        const btCollisionObject& ob = pose(b);
+        btCollisionObjectWrapper wa(nullptr, oa.getCollisionShape(), &oa, oa.getWorldTransform(), -1, -1);
+        btCollisionObjectWrapper wb(nullptr, ob.getCollisionShape(), &ob, ob.getWorldTransform(), -1, -1);
         btCollisionAlgorithm* algorithm = dispatcher.findAlgorithm(&wa, &wb, nullptr, BT_CONTACT_POINT_ALGORITHMS);
         if (!algorithm) return;
         btManifoldResult result(&wa, &wb);
@@ -638,27 +677,17 @@ struct PhysicsWorld::Impl {
             WorldShape w = physics::toWorld(local, *h.transform);
             h.transformCount = h.transform->changeCount();
             h.local = local;
-            if (!e.shape || w.halfExtents != e.halfExtents || w.radius != e.radius) {
-                std::unique_ptr<btCollisionShape> shape;
-                if (w.kind == ShapeKind::Box) {
-                    auto box = std::make_unique<btBoxShape>(bt(w.halfExtents));
-                    // Box tests here are exact; a margin would only blur thin boxes.
-                    box->setMargin(0);
-                    shape = std::move(box);
-                } else {
-                    shape = std::make_unique<btSphereShape>(w.radius);
-                }
-                e.object.setCollisionShape(shape.get());
-                e.shape = std::move(shape);
-                e.halfExtents = w.halfExtents;
-                e.radius = w.radius;
-            }
-            btQuaternion q(w.rotation.x, w.rotation.y, w.rotation.z, w.rotation.w);
-            e.object.setWorldTransform(btTransform(q, bt(w.center)));
+            e.rotation = w.rotation;
+            ++e.reshapes;
             e.solid = physics::toSolid(w);
-            const Bounds bounds = physics::worldBounds(w);
-            const Vector3 reach = bounds.extents + Vector3(kBoxMargin);
-            e.box = {bounds.center - reach, bounds.center + reach};
+            // The box from the same axes as the touch tests.
+            const glm::mat3& m = e.solid.axes;
+            const Vector3 extents = w.kind == ShapeKind::Sphere
+                                        ? Vector3(w.radius)
+                                        : glm::abs(m[0]) * w.halfExtents.x + glm::abs(m[1]) * w.halfExtents.y +
+                                              glm::abs(m[2]) * w.halfExtents.z;
+            const Vector3 reach = extents + Vector3(kBoxMargin);
+            e.box = {w.center - reach, w.center + reach};
         }
         h.trigger = e.trigger = trigger;
         h.emitting = e.emitting = emitting;
