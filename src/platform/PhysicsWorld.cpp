@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Rigidbody.h"
+#include "platform/internal/ContactGrid.h"
 #include "platform/internal/PhysicsOrder.h"
 #include "platform/internal/PhysicsOverlap.h"
 #include "platform/internal/PhysicsShape.h"
@@ -36,11 +37,12 @@ using physics::WorldShape;
 constexpr btScalar kTouchTolerance = 1e-4f;
 // Two boxes touch when no axis separates them; this only absorbs rounding on faces that meet.
 constexpr float kBoxTouchTolerance = 1e-5f;
-// How far ahead a moving collider's broadphase leaf reaches, in half-sizes of its box.
-constexpr btScalar kLeafPrediction = 1.0f;
+// How far the broadphase's box of a shape reaches beyond it on every side: the exact tests accept
+// shapes a little apart (the tolerances above), and float rounding of the boxes must not lose them.
+constexpr float kBoxMargin = 0.02f;
 
 // Broadphase groups: a pair only becomes a candidate when it could ever report, so solid colliders
-// without bodies (scenery) never pair with each other.
+// without bodies (scenery) never pair with each other, nor with fixed trigger areas.
 enum Group : int {
     kSolid = 1 << 0,
     kTrigger = 1 << 1,
@@ -85,11 +87,22 @@ struct Entry {
     SortKey key;
     size_t slot = 0;
     physics::Solid solid; // the world shape as of the last sync, for the touch test
+    physics::Aabb box;    // around it, with kBoxMargin, for the broadphase
+    // Numbers the entry's joins of the broadphase in the world's order: the pair's first side in
+    // the push tests is the one that joined first.
+    uint64_t joined = 0;
 
-    btCollisionObject object;
-    std::unique_ptr<btCollisionShape> shape;
-    Vector3 halfExtents{-1};
-    float radius = -1;
+    Quaternion rotation{1, 0, 0, 0}; // of the world shape, for Bullet's pose
+    uint32_t reshapes = 0;            // grows with every new world shape
+    // Bullet's object and shape, made and posed only when the entry is in a push test.
+    struct Posed {
+        btCollisionObject object;
+        std::unique_ptr<btCollisionShape> shape;
+        Vector3 halfExtents{-1};
+        float radius = -1;
+        uint32_t reshapes = 0;
+    };
+    std::unique_ptr<Posed> posed;
     int group = 0; // 0: not in the broadphase
     int mask = 0;
     int32_t layer = 0; // particle systems: kAnyLayer
@@ -167,31 +180,6 @@ bool layersMeet(const LayerMatrix& ignored, int32_t a, int32_t b) {
     return (ignored[static_cast<size_t>(a)] & (1u << b)) == 0;
 }
 
-// Two colliders by the matrix; a particle system and a collider by the system's own layer mask.
-bool entriesMeet(const LayerMatrix& ignored, const Entry& a, const Entry& b) {
-    if (a.isParticles() == b.isParticles()) return layersMeet(ignored, a.layer, b.layer);
-    const Entry& p = a.isParticles() ? a : b;
-    const int32_t layer = a.isParticles() ? b.layer : a.layer;
-    return !layerInRange(layer) || (p.layers & (1u << layer)) != 0;
-}
-
-// The broadphase's own group test, then the layer matrix: an ignored pair never becomes a candidate,
-// so it costs nothing beyond the tree walk that found it.
-class LayerFilter final : public btOverlapFilterCallback {
-public:
-    explicit LayerFilter(const LayerMatrix& ignored) : ignored_(ignored) {}
-    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        if ((p0->m_collisionFilterGroup & p1->m_collisionFilterMask) == 0) return false;
-        if ((p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0) return false;
-        const Entry& a = entryOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
-        const Entry& b = entryOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
-        return entriesMeet(ignored_, a, b);
-    }
-
-private:
-    const LayerMatrix& ignored_;
-};
-
 bool touchLess(const Touch& x, const Touch& y) {
     if (x.a->key != y.a->key) return x.a->key < y.a->key;
     return x.b->key < y.b->key;
@@ -211,94 +199,51 @@ int comparePairKeys(const Pair& p, const Touch& t) {
     return 0;
 }
 
+// Bullet's dispatcher, for the contact points of the pairs that may push a body out of scenery; its
+// algorithms ask it whether a pair needs them.
 class ContactDispatcher final : public btCollisionDispatcher {
 public:
-    explicit ContactDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
-        setNearCallback(&ContactDispatcher::nearCallback);
-    }
+    explicit ContactDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {}
 
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         const Entry& ea = entryOf(a);
         const Entry& eb = entryOf(b);
         return mayReport(ea, eb) || mayPush(ea, eb);
     }
-
-    struct Push {
-        Entry* body;    // the moving side
-        Entry* scenery; // what it went into
-        Vector3 out;    // how far the moving side must go to be clear
-    };
-    std::vector<Touch> triggers;
-    std::vector<Push> pushes;
-    std::vector<Touch> particles; // a: the system, b: the collider
-
-private:
-    static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
-                             const btDispatcherInfo& info) {
-        auto& self = static_cast<ContactDispatcher&>(dispatcher);
-        auto* oa = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-        auto* ob = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-        Entry* a = &entryOf(oa);
-        Entry* b = &entryOf(ob);
-        if (mayReport(*a, *b)) {
-            // Trigger pairs and particle contacts only ask whether the shapes touch.
-            if (!physics::touches(a->solid, b->solid, kTouchTolerance, kBoxTouchTolerance)) return;
-            if (a->isParticles() || b->isParticles()) {
-                if (b->isParticles()) std::swap(a, b);
-                self.particles.push_back({a, b});
-            } else {
-                if (b->key < a->key) std::swap(a, b);
-                self.triggers.push_back({a, b});
-            }
-            return;
-        }
-        if (!mayPush(*a, *b)) return;
-        // Some algorithms keep old points while the shapes stay near; only this step's count.
-        if (pair.m_algorithm) {
-            self.manifolds_.resize(0);
-            pair.m_algorithm->getAllContactManifolds(self.manifolds_);
-            for (int i = 0; i < self.manifolds_.size(); ++i)
-                self.manifolds_[i]->clearManifold();
-        }
-        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-        if (!pair.m_algorithm) return;
-        self.manifolds_.resize(0);
-        pair.m_algorithm->getAllContactManifolds(self.manifolds_);
-        self.collectPush(oa, ob);
-    }
-
-    // The deepest point of penetration decides the way out.
-    void collectPush(const btCollisionObject* oa, const btCollisionObject* ob) {
-        btScalar deepest = -kTouchTolerance;
-        btVector3 out(0, 0, 0);
-        Entry* moving = entryOf(oa).body ? &entryOf(oa) : &entryOf(ob);
-        for (int i = 0; i < manifolds_.size(); ++i) {
-            const btPersistentManifold* m = manifolds_[i];
-            for (int k = 0; k < m->getNumContacts(); ++k) {
-                const btManifoldPoint& p = m->getContactPoint(k);
-                if (p.getDistance() >= deepest) continue;
-                deepest = p.getDistance();
-                // The normal on body 1 points toward body 0: body 0 leaves along it.
-                bool movingIsFirst = m->getBody0() == &moving->object;
-                out = p.m_normalWorldOnB * (movingIsFirst ? -deepest : deepest);
-            }
-        }
-        if (deepest < -kTouchTolerance) {
-            Entry* scenery = moving == &entryOf(oa) ? &entryOf(ob) : &entryOf(oa);
-            pushes.push_back({moving, scenery, {out.x(), out.y(), out.z()}});
-        }
-    }
-
-    btManifoldArray manifolds_;
 };
 
+struct Push {
+    Entry* body;    // the moving side
+    Entry* scenery; // what it went into
+    Vector3 out;    // how far the moving side must go to be clear
+};
+
+// The deepest point of penetration decides the way out.
+void collectPush(const btManifoldArray& manifolds, Entry& a, Entry& b, std::vector<Push>& pushes) {
+    btScalar deepest = -kTouchTolerance;
+    btVector3 out(0, 0, 0);
+    Entry* moving = a.body ? &a : &b;
+    for (int i = 0; i < manifolds.size(); ++i) {
+        const btPersistentManifold* m = manifolds[i];
+        for (int k = 0; k < m->getNumContacts(); ++k) {
+            const btManifoldPoint& p = m->getContactPoint(k);
+            if (p.getDistance() >= deepest) continue;
+            deepest = p.getDistance();
+            // The normal on body 1 points toward body 0: body 0 leaves along it.
+            bool movingIsFirst = m->getBody0() == &moving->posed->object;
+            out = p.m_normalWorldOnB * (movingIsFirst ? -deepest : deepest);
+        }
+    }
+    if (deepest < -kTouchTolerance) pushes.push_back({moving, moving == &a ? &b : &a, {out.x(), out.y(), out.z()}});
+}
+
 // Bullet's pools of contact manifolds and pair algorithms (4,096 each by default, cleared when the
-// world is made: a sixth of the instructions from start to the first frame). Only pairs that may push
-// a body out of scenery use them; a busy scene that needs more takes them from the heap.
+// world is made: a sixth of the instructions from start to the first frame). A push test takes one
+// algorithm and its manifold and gives them back before the next.
 btDefaultCollisionConstructionInfo poolSizes() {
     btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = 512;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    info.m_defaultMaxPersistentManifoldPoolSize = 8;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 8;
     return info;
 }
 
@@ -326,22 +271,14 @@ template <class F> void forEachReceiver(const Entry& e, F&& f) {
 } // namespace
 
 struct PhysicsWorld::Impl {
-    // Before the broadphase, which keeps a pointer to the filter until it is gone.
     LayerMatrix ignoredLayers{};
-    LayerFilter layerFilter{ignoredLayers};
     btDefaultCollisionConfiguration config{poolSizes()};
     ContactDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btCollisionWorld world{&dispatcher, &broadphase, &config};
+    btDispatcherInfo dispatchInfo;
+    btManifoldArray manifolds;
+    physics::ContactGrid grid;
+    uint64_t joins = 0;     // broadphase joins so far (Entry::joined)
     uint32_t relayered = 0; // layers whose pairs must be found again at the next step
-
-    Impl() {
-        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&layerFilter);
-        // A moved box's tree leaf reaches one half-size further in the way it went, so a fighter that
-        // keeps walking re-enters the tree (and walks it for new partners) every few steps instead of
-        // every step. Leaves only grow: the candidates are a superset, the exact tests decide.
-        broadphase.setVelocityPrediction(kLeafPrediction);
-    }
 
     // Same slots in both.
     std::vector<std::unique_ptr<Entry>> entries;
@@ -362,10 +299,10 @@ struct PhysicsWorld::Impl {
     size_t lastTriggerPairs = 0;
     size_t lastParticleContacts = 0;
 
-    ~Impl() {
-        for (auto& e : entries)
-            if (e->group) world.removeCollisionObject(&e->object);
-    }
+    // This step's findings: touching trigger pairs, particle contacts, pushes out of scenery.
+    std::vector<Touch> triggers;
+    std::vector<Touch> particles; // a: the system, b: the collider
+    std::vector<Push> pushes;
 
     Entry& insert(Component& c, uint64_t serial, Collider* collider, ParticleSystem* system) {
         auto e = std::make_unique<Entry>();
@@ -374,8 +311,6 @@ struct PhysicsWorld::Impl {
         e->registration = nextRegistration++;
         e->key = {c.gameObject().creationIndex(), serial};
         e->slot = entries.size();
-        e->object.setUserPointer(e.get());
-        e->object.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
         if (system) e->layer = kAnyLayer;
         Watch w;
         w.layer = e->layer;
@@ -391,13 +326,14 @@ struct PhysicsWorld::Impl {
     }
 
     void erase(Entry& e) {
-        if (e.group) world.removeCollisionObject(&e.object);
         byRegistration.erase(e.registration);
         size_t slot = e.slot;
+        grid.remove(static_cast<uint32_t>(slot));
         if (slot != entries.size() - 1) {
             entries[slot] = std::move(entries.back());
             watches[slot] = watches.back();
             entries[slot]->slot = slot;
+            grid.move(static_cast<uint32_t>(entries.size() - 1), static_cast<uint32_t>(slot));
         }
         entries.pop_back();
         watches.pop_back();
@@ -453,7 +389,6 @@ struct PhysicsWorld::Impl {
 
     // Moves each body out of the scenery it went into, in a stable order; frozen axes stay.
     void resolvePushes() {
-        auto& pushes = dispatcher.pushes;
         if (pushes.empty()) return;
         std::sort(pushes.begin(), pushes.end(), [](const auto& x, const auto& y) {
             return x.body->key != y.body->key ? x.body->key < y.body->key : x.scenery->key < y.scenery->key;
@@ -480,14 +415,27 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    // Returns whether the object (re)joined the broadphase.
+    // Returns whether the entry (re)joined the broadphase: it then has a new join number, and its
+    // box goes into the grid.
     bool placeInBroadphase(Entry& e, int group, int mask, bool again = false) {
         if (group == e.group && mask == e.mask && !again) return false;
-        if (e.group) world.removeCollisionObject(&e.object);
         e.group = group;
         e.mask = mask;
-        if (group) world.addCollisionObject(&e.object, group, mask);
-        return group != 0;
+        if (!group) {
+            grid.remove(static_cast<uint32_t>(e.slot));
+            return false;
+        }
+        e.joined = ++joins;
+        return true;
+    }
+
+    void placeInGrid(const Entry& e) {
+        uint32_t bucket = physics::ContactGrid::kParticleBucket;
+        if (!e.isParticles())
+            bucket = layerInRange(e.layer) ? static_cast<uint32_t>(e.layer) + 1 : physics::ContactGrid::kOtherBucket;
+        // Only these can report with any partner; scenery and fixed areas wait to be found.
+        const bool initiator = e.group == kSolidBody || e.group == kTriggerBody || e.group == kParticles;
+        grid.place(static_cast<uint32_t>(e.slot), bucket, initiator, e.box);
     }
 
     // Every collider and particle box brought up to date; after a change of the layer matrix, the
@@ -498,28 +446,112 @@ struct PhysicsWorld::Impl {
             sync(h);
         if (!relayered) return;
         for (auto& e : entries)
-            if (e->group && layerInRange(e->layer) && (relayered & (1u << e->layer))) {
+            if (e->group && layerInRange(e->layer) && (relayered & (1u << e->layer)))
                 placeInBroadphase(*e, e->group, e->mask, true);
-                world.updateSingleAabb(&e->object);
-            }
         relayered = 0;
     }
 
     // The broadphase's candidates, then the exact tests: touching trigger pairs, particle contacts
-    // and pushes out of scenery, as the dispatcher collects them.
+    // and pushes out of scenery.
     void detect() {
-        dispatcher.triggers.clear();
-        dispatcher.particles.clear();
-        dispatcher.pushes.clear();
-        world.computeOverlappingPairs();
-        dispatcher.dispatchAllCollisionPairs(broadphase.getOverlappingPairCache(), world.getDispatchInfo(),
-                                             &dispatcher);
+        triggers.clear();
+        particles.clear();
+        pushes.clear();
+        using Grid = physics::ContactGrid;
+        // The buckets each bucket of colliders meets, by the matrix; every collider meets those of
+        // layers outside the range, and they meet everything.
+        constexpr Grid::BucketMask kOther = Grid::BucketMask(1) << Grid::kOtherBucket;
+        std::array<Grid::BucketMask, Grid::kBucketCount> meets{};
+        for (size_t layer = 0; layer < kLayerCount; ++layer)
+            meets[layer + 1] = (Grid::BucketMask(~ignoredLayers[layer]) << 1) | kOther;
+        meets[Grid::kOtherBucket] = ((Grid::BucketMask(1) << Grid::kBucketCount) - 1) & ~Grid::BucketMask(1);
+        grid.forEachPair(
+            [&](uint32_t slot, uint32_t bucket) {
+                if (bucket != Grid::kParticleBucket) return meets[bucket];
+                return (Grid::BucketMask(entries[slot]->layers) << 1) | kOther;
+            },
+            [&](uint32_t i, uint32_t j) { test(*entries[i], *entries[j]); });
+    }
+
+    // One pair the grid found. The side that joined the broadphase first goes first, in the touch
+    // tests as in Bullet's contact algorithms, whose results depend on the order.
+    void test(Entry& x, Entry& y) {
+        if (!(x.group & y.mask) || !(y.group & x.mask)) return;
+        Entry* a = &x;
+        Entry* b = &y;
+        if (b->joined < a->joined) std::swap(a, b);
+        if (mayReport(*a, *b)) {
+            // Trigger pairs and particle contacts only ask whether the shapes touch.
+            if (!physics::touches(a->solid, b->solid, kTouchTolerance, kBoxTouchTolerance)) return;
+            if (a->isParticles() || b->isParticles()) {
+                if (b->isParticles()) std::swap(a, b);
+                particles.push_back({a, b});
+            } else {
+                if (b->key < a->key) std::swap(a, b);
+                triggers.push_back({a, b});
+            }
+            return;
+        }
+        if (mayPush(*a, *b)) push(*a, *b);
+    }
+
+    // Bullet's object for the entry, at its world shape as of the last sync.
+    static const btCollisionObject& pose(Entry& e) {
+        if (!e.posed) {
+            e.posed = std::make_unique<Entry::Posed>();
+            e.posed->object.setUserPointer(&e);
+            e.posed->object.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        } else if (e.posed->reshapes == e.reshapes) {
+            return e.posed->object;
+        }
+        Entry::Posed& p = *e.posed;
+        const physics::Solid& w = e.solid;
+        if (!p.shape || w.halfExtents != p.halfExtents || w.radius != p.radius) {
+            std::unique_ptr<btCollisionShape> shape;
+            if (w.kind == ShapeKind::Box) {
+                auto box = std::make_unique<btBoxShape>(bt(w.halfExtents));
+                // Box tests here are exact; a margin would only blur thin boxes.
+                box->setMargin(0);
+                shape = std::move(box);
+            } else {
+                shape = std::make_unique<btSphereShape>(w.radius);
+            }
+            p.object.setCollisionShape(shape.get());
+            p.shape = std::move(shape);
+            p.halfExtents = w.halfExtents;
+            p.radius = w.radius;
+        }
+        btQuaternion q(e.rotation.x, e.rotation.y, e.rotation.z, e.rotation.w);
+        p.object.setWorldTransform(btTransform(q, bt(w.center)));
+        p.reshapes = e.reshapes;
+        return p.object;
+    }
+
+    // Bullet's contact points of a solid body's collider in scenery: a fresh algorithm each step,
+    // so no point is left over from an earlier one and the result depends on the two shapes as they
+    // are now. (An algorithm kept from step to step, as Bullet's own pair cache keeps them, would
+    // keep the contact threshold of the shapes as they were when the pair was first found: the same
+    // unless one of them was resized while the two were near.)
+    void push(Entry& a, Entry& b) {
+        const btCollisionObject& oa = pose(a);
+        const btCollisionObject& ob = pose(b);
+        btCollisionObjectWrapper wa(nullptr, oa.getCollisionShape(), &oa, oa.getWorldTransform(), -1, -1);
+        btCollisionObjectWrapper wb(nullptr, ob.getCollisionShape(), &ob, ob.getWorldTransform(), -1, -1);
+        btCollisionAlgorithm* algorithm = dispatcher.findAlgorithm(&wa, &wb, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+        if (!algorithm) return;
+        btManifoldResult result(&wa, &wb);
+        algorithm->processCollision(&wa, &wb, dispatchInfo, &result);
+        manifolds.resize(0);
+        algorithm->getAllContactManifolds(manifolds);
+        collectPush(manifolds, a, b, pushes);
+        algorithm->~btCollisionAlgorithm();
+        dispatcher.freeCollisionAlgorithm(algorithm);
     }
 
     // The touching trigger pairs against the previous step: enters, stays and exits. Both lists are
     // in report order, so one merge finds all three, exits in order too.
     void compareTriggerPairs() {
-        std::vector<Touch>& touching = dispatcher.triggers;
+        std::vector<Touch>& touching = triggers;
         std::sort(touching.begin(), touching.end(), touchLess);
         enters.clear();
         stays.clear();
@@ -575,7 +607,7 @@ struct PhysicsWorld::Impl {
     // Particle contacts report every step while they overlap: to the system's object, then to the
     // collider's receivers.
     void collectParticleReports() {
-        std::vector<Touch>& hits = dispatcher.particles;
+        std::vector<Touch>& hits = particles;
         std::sort(hits.begin(), hits.end(), touchLess);
         lastParticleContacts = hits.size();
         particleReports.clear();
@@ -645,24 +677,17 @@ struct PhysicsWorld::Impl {
             WorldShape w = physics::toWorld(local, *h.transform);
             h.transformCount = h.transform->changeCount();
             h.local = local;
-            if (!e.shape || w.halfExtents != e.halfExtents || w.radius != e.radius) {
-                std::unique_ptr<btCollisionShape> shape;
-                if (w.kind == ShapeKind::Box) {
-                    auto box = std::make_unique<btBoxShape>(bt(w.halfExtents));
-                    // Box tests here are exact; a margin would only blur thin boxes.
-                    box->setMargin(0);
-                    shape = std::move(box);
-                } else {
-                    shape = std::make_unique<btSphereShape>(w.radius);
-                }
-                e.object.setCollisionShape(shape.get());
-                e.shape = std::move(shape);
-                e.halfExtents = w.halfExtents;
-                e.radius = w.radius;
-            }
-            btQuaternion q(w.rotation.x, w.rotation.y, w.rotation.z, w.rotation.w);
-            e.object.setWorldTransform(btTransform(q, bt(w.center)));
+            e.rotation = w.rotation;
+            ++e.reshapes;
             e.solid = physics::toSolid(w);
+            // The box from the same axes as the touch tests.
+            const glm::mat3& m = e.solid.axes;
+            const Vector3 extents = w.kind == ShapeKind::Sphere
+                                        ? Vector3(w.radius)
+                                        : glm::abs(m[0]) * w.halfExtents.x + glm::abs(m[1]) * w.halfExtents.y +
+                                              glm::abs(m[2]) * w.halfExtents.z;
+            const Vector3 reach = extents + Vector3(kBoxMargin);
+            e.box = {w.center - reach, w.center + reach};
         }
         h.trigger = e.trigger = trigger;
         h.emitting = e.emitting = emitting;
@@ -686,7 +711,7 @@ struct PhysicsWorld::Impl {
         } else {
             joined = placeInBroadphase(e, emitting ? kParticles : 0, particleMask(withTriggers), relayer);
         }
-        if (e.group && (reshaped || joined)) world.updateSingleAabb(&e.object);
+        if (e.group && (reshaped || joined)) placeInGrid(e);
         h.synced = true;
     }
 };

@@ -1,11 +1,14 @@
 #pragma once
-// Contact detection for colliders and particle systems (a Bullet collision world, no dynamics). Used
-// by the engine's fixed step; game code talks to Collider, Rigidbody and ParticleSystem instead.
+// Contact detection for colliders and particle systems: a broadphase of its own (a grid split by
+// layer, internal/ContactGrid.h), exact touch tests, and Bullet's contact algorithms only for what
+// pushes a body out of scenery; no dynamics. Used by the engine's fixed step; game code talks to
+// Collider, Rigidbody and ParticleSystem instead.
 //
 // One step:
 //   1. Non-kinematic rigid bodies integrate velocity (and gravity) into their transforms.
 //   2. Colliders and particle boxes whose transform, shape or flags changed are brought up to date.
-//   3. Detection finds the pairs that touch or overlap.
+//   3. Detection finds the pairs that touch or overlap: the grid finds every pair whose boxes
+//      (a little larger than the shapes) overlap, the exact tests decide.
 //   4. Trigger pairs are compared with the previous step to give enter, stay and exit. A pair
 //      reports only when at least one side is a trigger and at least one side belongs to a rigid
 //      body (on its object or an ancestor); two colliders of the same body never report. Each
