@@ -130,7 +130,12 @@ void Client::onKeyDown(const SDL_KeyboardEvent& key) {
         return;
     }
     ImGuiIO& io = ImGui::GetIO();
-    if (promptHasFocus_ || io.WantTextInput) return;
+    // ImGui's wish for the keys is only heard while one of its windows is open: it says what its last
+    // frame wanted, so a window just closed would otherwise swallow the keys of the next two frames.
+    bool imguiOpen = showOverlay_ || paused_ || showSettings_;
+    bool imguiWantsText = imguiOpen && io.WantTextInput;
+    bool imguiWantsKeys = imguiOpen && io.WantCaptureKeyboard;
+    if (promptHasFocus_ || imguiWantsText) return;
     if (paused_) {
         // The pause menu's own keys (arrows, Enter) are ImGui's.
         if (sym == SDLK_ESCAPE && !repeat) {
@@ -141,11 +146,11 @@ void Client::onKeyDown(const SDL_KeyboardEvent& key) {
         }
         return;
     }
-    if (sym == SDLK_ESCAPE && io.WantCaptureKeyboard && !repeat) {
+    if (sym == SDLK_ESCAPE && imguiWantsKeys && !repeat) {
         setPaused(true);
         return;
     }
-    if (io.WantCaptureKeyboard) return;
+    if (imguiWantsKeys) return;
     pointerLast_ = false;
     if (menuKey(sym, (key.keysym.mod & KMOD_SHIFT) != 0, repeat)) return;
     if (repeat) return;
