@@ -32,13 +32,9 @@ bool endsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
 const GameObject* child(const GameObject& go, std::string_view prefix) {
     for (const Transform* c : go.transform().children())
-        if (startsWith(c->gameObject().name(), prefix)) return &c->gameObject();
+        if (c->gameObject().name().starts_with(prefix)) return &c->gameObject();
     return nullptr;
 }
 
@@ -63,7 +59,7 @@ uint32_t actionIcon(std::string_view name) {
 
 // The skill of a gift's sprite ("sprite/skill/wizard/skill_3_2" is skill 3), or 0.
 int giftSkill(std::string_view path) {
-    if (!startsWith(path, "sprite/skill/")) return 0;
+    if (!path.starts_with("sprite/skill/")) return 0;
     size_t at = path.rfind("/skill_");
     if (at == std::string_view::npos || at + 8 > path.size()) return 0;
     char skill = path[at + 7];
@@ -138,6 +134,8 @@ Decor decorFor(const GameObject& go) {
         if (endsWith(name, "DiamondIcon")) return {DecorKind::CurrencyIcon, icons::kDiamond, {}};
         if (endsWith(name, "StoneIcon")) return {DecorKind::CurrencyIcon, icons::kStone, {}};
     }
+    // The game's notices are texts named for what they tell ("buy_notice", "save_failed_notice").
+    if (go.getComponent<Text>() && endsWith(name, "_notice")) return {DecorKind::Notice, 0, {}};
     if (go.getComponent<Text>() && (name == "DiamondText" || name == "StoneText")) {
         // A counter with its own picture beside it needs none.
         const GameObject* p = parentOf(go);
@@ -165,7 +163,7 @@ Decor decorFor(const GameObject& go) {
         }
     }
     // The skill tree's four skill pictures ("lot01".."lot04"), whatever sprite the hero's tree gives them.
-    if (parentNamed(go, "SkillScreen") && name.size() == 5 && startsWith(name, "lot0") && name[4] >= '1' &&
+    if (parentNamed(go, "SkillScreen") && name.size() == 5 && name.starts_with("lot0") && name[4] >= '1' &&
         name[4] <= '4')
         return skillPicture(name[4] - '0', false);
     // The battle screen's avatar: the game names a picture for the Wizard and the Stalker and leaves the

@@ -57,6 +57,7 @@ enum class DecorKind {
     SkillPicture, // `icon` the skill's icon; `locked` when the game greys it (a gift shut out)
     Portrait,     // `detail` is the Hero
     MenuCaption,  // `caption` on a menu button the data gives no label (the more-games button)
+    Notice,       // a short-lived notice of the game's (bought, dismantled, not saved): a plate behind it
 };
 
 struct Decor {

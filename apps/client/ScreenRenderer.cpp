@@ -135,6 +135,15 @@ ScreenMap ScreenMap::fit(float designW, float designH, float windowW, float wind
     return m;
 }
 
+// A text is set at its own font size whatever its transform's scale, so it is laid out in its own
+// box around the scaled one's centre: a notice shrunk to a few pixels must not break after every word.
+static Rect textBox(const Widget& w) {
+    Vector2 s = w.scale;
+    if (s.x <= 0.0f || s.y <= 0.0f || (s.x == 1.0f && s.y == 1.0f)) return w.rect;
+    float width = w.rect.width / s.x, height = w.rect.height / s.y;
+    return {w.rect.x + (w.rect.width - width) * 0.5f, w.rect.y + (w.rect.height - height) * 0.5f, width, height};
+}
+
 float ScreenRenderer::drawText(ImDrawList& list, const Rect& rect, std::string_view text, float size, Color color,
                                bool bold, int alignment, const ScreenMap& map, bool shadowed) {
     Vector2 topLeft = map.toWindow({rect.x, rect.y});
@@ -368,10 +377,17 @@ void ScreenRenderer::drawWidget(ImDrawList& list, const Widget& w, const ScreenM
         break;
     }
     if (const Text* text = go.getComponent<Text>(); text && text->isActiveAndEnabled()) {
+        if (decor.kind == DecorKind::Notice) {
+            // On whatever it floats over, a notice stays readable on a plate of its own.
+            Rect r = textBox(w);
+            Vector2 p0 = map.toWindow({r.x, r.y}), p1 = map.toWindow({r.x + r.width, r.y + r.height});
+            list.AddRectFilled(ImVec2(p0.x, p0.y), ImVec2(p1.x, p1.y), IM_COL32(20, 20, 30, 225), 6 * map.scale);
+            list.AddRect(ImVec2(p0.x, p0.y), ImVec2(p1.x, p1.y), IM_COL32(255, 255, 255, 70), 6 * map.scale);
+        }
         bool textBold = text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic;
         std::string shown = text->text;
         if (decor.kind == DecorKind::Level && isNumber(shown)) shown = decor.caption + shown;
-        float left = drawText(list, w.rect, shown, static_cast<float>(text->fontSize), text->color, textBold,
+        float left = drawText(list, textBox(w), shown, static_cast<float>(text->fontSize), text->color, textBold,
                               static_cast<int>(text->alignment), map, overTheWorld(go));
         if (decor.kind == DecorKind::Counter && !shown.empty()) {
             float px = static_cast<float>(text->fontSize) * map.scale;

@@ -103,7 +103,8 @@ struct Walker {
         children = {};
         children.clip = at.clip;
         if (isWidget) {
-            Widget w{const_cast<GameObject*>(&go), toScreen(placed), at.clip, projected || at.parentInWorld};
+            Widget w{const_cast<GameObject*>(&go), toScreen(placed), at.clip, projected || at.parentInWorld,
+                     glm::abs(placed.frame.scale)};
             const Mask* mask = go.getComponent<Mask>();
             if (mask && mask->isActiveAndEnabled())
                 children.clip = at.clip ? intersect(*at.clip, w.rect) : w.rect;

@@ -30,6 +30,7 @@ struct Widget {
     Rect rect;                        // design pixels from the top-left
     std::optional<Rect> clip;         // where masks let it show; none: anywhere
     bool world = false;               // hung under a thing of the world (drawn at its projection)
+    Vector2 scale{1, 1};              // the scale its ancestors' and its own transforms give it on screen
 
     // The part of the widget that can be seen; empty (zero width or height) when masked away.
     Rect visibleRect() const;

@@ -25,6 +25,9 @@
   check_screenshot.py opaque PNG ASSETS SOURCE PATH
       a panel laid over other widgets hides them: inside it, away from its own widgets, every pixel is
       the panel's own colour, with nothing of what lies under it showing through.
+  check_screenshot.py notice PNG ASSETS SOURCE PATH
+      a red notice of the game's (a purchase, a dismantling) is shown inside the widget at PATH in
+      a line or two the width of a phrase, not broken after every word into a narrow column.
 Several checks of one picture are joined by "+": `icon PNG ... + colours PNG ...`.
 The rectangles are computed here from the data files, not taken from the client.
 """
@@ -382,6 +385,30 @@ def check_covers(png, assets, path):
     print(f"{path} lies over the world")
 
 
+def check_notice(png, assets, source, path):
+    pic = Picture(png)
+    x, y, w, h = rect_of(find_node(roots_of(assets, source), path))
+    ink = []
+    for i in range(int(w * pic.scale)):
+        for j in range(int(h * pic.scale)):
+            px, py = x + i / pic.scale, y + j / pic.scale
+            if close(pic.at(px, py), (1, 0, 0), 70):
+                ink.append((px, py))
+    if len(ink) < 50:
+        raise SystemExit(f"no red notice inside {path}")
+    # Rows of text, not a stray red pixel of a picture.
+    rows = {}
+    for p in ink:
+        rows.setdefault(round(p[1]), []).append(p[0])
+    lines = {r: xs for r, xs in rows.items() if len(xs) >= 4}
+    left = min(min(xs) for xs in lines.values())
+    right = max(max(xs) for xs in lines.values())
+    top, bottom = min(lines), max(lines)
+    if right - left < 200 or bottom - top > 70:
+        raise SystemExit(f"the notice is set in a column {right - left:.0f} wide and {bottom - top:.0f} high")
+    print(f"the notice reads in lines {right - left:.0f} wide, {bottom - top:.0f} high")
+
+
 def main(argv):
     # Several checks of one picture are joined by "+".
     if "+" in argv:
@@ -403,6 +430,8 @@ def main(argv):
         check_opaque(argv[2], argv[3], argv[4], argv[5])
     elif len(argv) == 4 and argv[1] == "minimap":
         check_minimap(argv[2], argv[3])
+    elif len(argv) == 6 and argv[1] == "notice":
+        check_notice(argv[2], argv[3], argv[4], argv[5])
     elif len(argv) == 5 and argv[1] == "covers":
         check_covers(argv[2], argv[3], argv[4])
     else:
