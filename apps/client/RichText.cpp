@@ -16,10 +16,6 @@ int hexDigit(char c) {
     return -1;
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
 std::string_view unquoted(std::string_view text) {
     if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front())
         return text.substr(1, text.size() - 2);
@@ -121,7 +117,7 @@ std::vector<TextRun> parseRichText(std::string_view text, Color color, bool bold
                 }
                 bool known = true;
                 Color c;
-                if (startsWith(tag, "color=") && parseColor(std::string_view(tag).substr(6), c)) {
+                if (tag.starts_with("color=") && parseColor(std::string_view(tag).substr(6), c)) {
                     flush();
                     colors.push_back(c);
                 } else if (tag == "/color") {
@@ -133,7 +129,7 @@ std::vector<TextRun> parseRichText(std::string_view text, Color color, bool bold
                 } else if (tag == "/b") {
                     flush();
                     if (boldDepth > (bold ? 1 : 0)) --boldDepth;
-                } else if (tag == "i" || tag == "/i" || tag == "/size" || startsWith(tag, "size=")) {
+                } else if (tag == "i" || tag == "/i" || tag == "/size" || tag.starts_with("size=")) {
                     // Drawn upright and at the widget's size.
                 } else {
                     known = false;

@@ -2,13 +2,10 @@
 
 #include "platform/Application.h"
 #include "platform/Engine.h"
-#include "platform/FileSystem.h"
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -17,23 +14,10 @@ namespace vh::client {
 bool ScriptPlayer::load(const std::string& path, int& status) {
     if (path.empty()) return true;
     std::string error;
-    std::error_code ec;
-    std::optional<std::string> text;
-    if (path == "-") {
-        text.emplace(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        if (std::cin.bad()) {
-            std::cerr << "cannot read the script from standard input\n";
-            status = static_cast<int>(ConsoleStatus::Unreadable);
-            return false;
-        }
-    } else if (std::filesystem::is_directory(path, ec)) {
-        std::cerr << "cannot read script " << path << ": it is a folder\n";
-        status = static_cast<int>(ConsoleStatus::Unreadable);
-        return false;
-    }
-    if (!text) text = FileSystem::readFile(path, &error);
+    // The same reading as the runner's: a folder, an unreadable file or one over the size limit is refused.
+    std::optional<std::string> text = Console::readScript(path, error);
     if (!text) {
-        std::cerr << "cannot read script " << path << ": " << error << '\n';
+        std::cerr << error << '\n';
         status = static_cast<int>(ConsoleStatus::Unreadable);
         return false;
     }

@@ -23,10 +23,6 @@ size_t hitMarkers(const GameObject& go) {
     return n;
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
 } // namespace
 
 std::vector<Cue> SoundCues::scan(Engine& engine, const Transform* hero) {
@@ -62,9 +58,9 @@ std::vector<Cue> SoundCues::scan(Engine& engine, const Transform* hero) {
             if (active && !w.active && !fresh && go->transform().parent() == hero) cue(Sound::Shield, 0.8f);
             w.active = active;
         }
-        if (fresh && primed_ && (startsWith(name, "Revcovery_") || name == "Health_Sphere"))
+        if (fresh && primed_ && (name.starts_with("Revcovery_") || name == "Health_Sphere"))
             cue(Sound::Heal, name == "Health_Sphere" ? 0.4f : 0.9f);
-        if (startsWith(name, "Drop_Item_")) {
+        if (name.starts_with("Drop_Item_")) {
             Vector3 p = go->transform().position();
             w.x = p.x, w.z = p.z, w.drop = true;
         }

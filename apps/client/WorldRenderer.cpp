@@ -234,13 +234,9 @@ size_t hitMarkers(const GameObject& go) {
     return n;
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
 // The chapter of a chapter scene's name ("Scene_3" -> 3), else 0.
 int chapterOf(std::string_view scene) {
-    if (!startsWith(scene, "Scene_") || scene.size() != 7) return 0;
+    if (!scene.starts_with("Scene_") || scene.size() != 7) return 0;
     char c = scene[6];
     return c >= '1' && c <= '5' ? c - '0' : 0;
 }
@@ -458,24 +454,24 @@ void WorldRenderer::surveySite(const std::vector<GameObject*>& objects, const Ga
     for (GameObject* go : objects) {
         const std::string& name = go->name();
         Vector3 p = go->transform().position();
-        if (startsWith(name, "PlotInvisibleWall_")) spawnWalls.push_back({p.x, p.z});
-        bool spot = startsWith(name, "AreaTrigger") || startsWith(name, "SceneTransport_") ||
-                    name == "MissionQuestBoard" || startsWith(name, "FightClub_") || name == "Gate";
+        if (name.starts_with("PlotInvisibleWall_")) spawnWalls.push_back({p.x, p.z});
+        bool spot = name.starts_with("AreaTrigger") || name.starts_with("SceneTransport_") ||
+                    name == "MissionQuestBoard" || name.starts_with("FightClub_") || name == "Gate";
         if (!spot) continue;
         float radius = 6;
         if (const BoxCollider* box = go->getComponent<BoxCollider>()) {
             Vector3 s = box->size * go->transform().lossyScale();
             radius = 0.5f * std::max(s.x, s.z) + 1.5f;
         }
-        if (startsWith(name, "FightClub_")) radius = 11;
+        if (name.starts_with("FightClub_")) radius = 11;
         site.clear.push_back({{p.x, p.z}, radius});
-        if (startsWith(name, "SceneTransport_")) {
+        if (name.starts_with("SceneTransport_")) {
             const Look* l = go->getComponent<Look>();
             Color c = l ? l->color : Color{0.6f, 0.8f, 1, 1};
             place_->marks.push_back({{p.x, p.z}, 3.0f, {c.r, c.g, c.b, 1}, MapMark::Shape::Diamond});
         } else if (name == "MissionQuestBoard")
             place_->marks.push_back({{p.x, p.z}, 2.5f, {1, 0.85f, 0.3f, 1}, MapMark::Shape::Square});
-        else if (startsWith(name, "FightClub_"))
+        else if (name.starts_with("FightClub_"))
             place_->marks.push_back({{p.x, p.z}, 2.5f, {0.9f, 0.2f, 0.2f, 1}, MapMark::Shape::Square});
     }
     if (!spawnWalls.empty()) {
@@ -588,7 +584,7 @@ void WorldRenderer::gather(Engine& engine, Frame& f) {
     for (GameObject* go : engine.liveObjects()) {
         if (!go->activeInHierarchy()) continue;
         const Transform& t = go->transform();
-        if (startsWith(go->name(), "Enemy_") && go->getComponent<Animator>())
+        if (go->name().starts_with("Enemy_") && go->getComponent<Animator>())
             enemySpots_.push_back({t.position().x, t.position().z});
         if (!f.lightFound) {
             // The scene's own light; the heroes carry small lights of their own, which shine on nothing here.
