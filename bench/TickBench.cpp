@@ -103,6 +103,7 @@ void buildScene(int n) {
 void BM_Tick(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Engine engine;
+    engine.setProfileClock(ProfileClock::Wall);
     buildScene(n);
     for (int i = 0; i < 10; ++i)
         engine.tick(Time::kFixedDeltaTime);

@@ -131,6 +131,7 @@ void Client::bootGame() {
     config.screenWidth = static_cast<int>(kDesignW);
     config.screenHeight = static_cast<int>(kDesignH);
     engine_ = std::make_unique<Engine>(config);
+    engine_->setProfileClock(ProfileClock::Wall); // the developer overlay shows the phases
     engine_->log().setEcho(options_.verbose);
     engine_->application().setDesktop(true);
 #if defined(__EMSCRIPTEN__)

@@ -49,8 +49,11 @@ double nowUs(ProfileClock clock) {
 
 class PhaseTimer {
 public:
-    PhaseTimer(ProfileClock clock, double& slot) : clock_(clock), slot_(slot), start_(nowUs(clock)) {}
-    ~PhaseTimer() { slot_ += nowUs(clock_) - start_; }
+    PhaseTimer(ProfileClock clock, double& slot)
+        : clock_(clock), slot_(slot), start_(clock == ProfileClock::Off ? 0 : nowUs(clock)) {}
+    ~PhaseTimer() {
+        if (clock_ != ProfileClock::Off) slot_ += nowUs(clock_) - start_;
+    }
 
 private:
     ProfileClock clock_;

@@ -57,10 +57,11 @@ struct EngineConfig {
     int screenHeight = 720;
 };
 
-// What the frame's phases are timed with: the wall clock (cheap, the default), or the thread's CPU
-// time (preemption on a busy machine does not enter, but each reading is a system call: for
-// benchmarks that want the split, not for a game that wants speed).
-enum class ProfileClock { Wall, ThreadCpu };
+// What the frame's phases are timed with: nothing (the default: a game that wants speed reads no
+// clock), the wall clock (cheap natively; in the browser each reading is a call out to JavaScript),
+// or the thread's CPU time (preemption on a busy machine does not enter, but each reading is a
+// system call: for benchmarks that want the split). The steps are counted whatever the clock.
+enum class ProfileClock { Off, Wall, ThreadCpu };
 
 struct FrameProfile {
     double sceneUs = 0, startUs = 0, fixedUs = 0, physicsUs = 0, inputUs = 0, updateUs = 0, animateUs = 0,
@@ -169,7 +170,7 @@ private:
     RandomGenerator random_;
     Log log_;
     FrameProfile profile_;
-    ProfileClock profileClock_ = ProfileClock::Wall;
+    ProfileClock profileClock_ = ProfileClock::Off;
 
     std::unique_ptr<FileSystem> files_;
     std::unique_ptr<Clock> clock_;
