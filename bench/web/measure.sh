@@ -44,6 +44,14 @@ for hero in 1 2 3; do
   total_web=$(awk -v a="$total_web" -v b="$w" 'BEGIN { print a + b }')
 done
 printf '  all three: %.2fx native speed (goal >= 0.5x)\n' "$(awk -v n="$total_native" -v w="$total_web" 'BEGIN { print n / w }')"
+# The fixed cost of starting (node compiling the wasm, the runtime, the first scene), and the speed of
+# the play itself once both have started.
+printf 'frames 1\n' > "$work/one.vhs"
+n0=$(best "$native" run "$work/one.vhs")
+w0=$(best node "$web/runner/vardenhall.js" run "$work/one.vhs")
+printf '  start-up (a one-frame script): native %.2f s, node %.2f s\n' "$n0" "$w0"
+printf '  the play after start-up: %.2fx native speed\n' \
+  "$(awk -v n="$total_native" -v w="$total_web" -v n0="$n0" -v w0="$w0" 'BEGIN { print (n - 3 * n0) / (w - 3 * w0) }')"
 
 echo "download, gzip -9 (what a server that compresses sends):"
 sum=0
