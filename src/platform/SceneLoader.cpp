@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 #include <fstream>
-#include <sstream>
 
 namespace vh {
 
@@ -34,10 +33,22 @@ bool SceneLoader::readDataText(const fs::path& file, std::string& out, std::stri
     if (size > kMaxFileBytes)
         return fail(fmt::format("file too large ({} bytes, at most {})", size, kMaxFileBytes));
     std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) return fail("cannot read");
-    out = std::move(text).str();
+    if (!in) return fail("cannot read");
+    // In one block, not through a stream buffer a character at a time (slow in the browser); what a
+    // file gained since its size was taken is read too, within the same limit.
+    std::string text(static_cast<size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (in.good()) {
+        char chunk[1 << 14];
+        while (in.read(chunk, sizeof chunk), in.gcount() > 0) {
+            text.append(chunk, static_cast<size_t>(in.gcount()));
+            if (text.size() > kMaxFileBytes)
+                return fail(fmt::format("file too large (over {} bytes)", kMaxFileBytes));
+        }
+    }
+    if (in.bad()) return fail("cannot read");
+    out = std::move(text);
     return true;
 }
 
