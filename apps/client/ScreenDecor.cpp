@@ -134,6 +134,12 @@ Decor decorFor(const GameObject& go) {
         if (endsWith(name, "DiamondIcon")) return {DecorKind::CurrencyIcon, icons::kDiamond, {}};
         if (endsWith(name, "StoneIcon")) return {DecorKind::CurrencyIcon, icons::kStone, {}};
     }
+    // The prices on the buttons that spend stones or diamonds say which.
+    if (const GameObject* p = parentOf(go); p && go.getComponent<Text>() && (name == "Price" || name == "Text")) {
+        const std::string& button = p->name();
+        if (button == "BuyStone" || button == "StoneUpdate") return {DecorKind::Price, icons::kStone, {}};
+        if (button == "BuyDiamond" || button == "DiamondUpdate") return {DecorKind::Price, icons::kDiamond, {}};
+    }
     // The game's notices are texts named for what they tell ("buy_notice", "save_failed_notice").
     if (go.getComponent<Text>() && endsWith(name, "_notice")) return {DecorKind::Notice, 0, {}};
     if (go.getComponent<Text>() && (name == "DiamondText" || name == "StoneText")) {

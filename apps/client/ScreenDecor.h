@@ -58,6 +58,7 @@ enum class DecorKind {
     Portrait,     // `detail` is the Hero
     MenuCaption,  // `caption` on a menu button the data gives no label (the more-games button)
     Notice,       // a short-lived notice of the game's (bought, dismantled, not saved): a plate behind it
+    Price,        // a price on a button of the store or the package: `icon` the currency's, after the number
 };
 
 struct Decor {

@@ -13,6 +13,7 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 
+#include <fmt/format.h>
 #include <imgui.h>
 
 #include <algorithm>
@@ -123,6 +124,15 @@ void drawShapes(ImDrawList& list, const std::vector<Shape>& shapes, ImVec2 origi
             break;
         }
     }
+}
+
+// The currencies' colours, for their icons.
+const Color kDiamondColour{0.3f, 0.9f, 1, 1};
+const Color kStoneColour{0.75f, 0.45f, 0.95f, 1};
+
+std::string colourTag(Color c) {
+    auto byte = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return fmt::format("<color=#{:02x}{:02x}{:02x}>", byte(c.r), byte(c.g), byte(c.b));
 }
 
 } // namespace
@@ -387,11 +397,22 @@ void ScreenRenderer::drawWidget(ImDrawList& list, const Widget& w, const ScreenM
         bool textBold = text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic;
         std::string shown = text->text;
         if (decor.kind == DecorKind::Level && isNumber(shown)) shown = decor.caption + shown;
+        if (decor.kind == DecorKind::Price && fonts_.hasIcons() && !shown.empty()) {
+            // The currency's icon in its colour after the amount ("-1  UpLv" keeps a gap for it).
+            std::string icon = colourTag(decor.icon == icons::kDiamond ? kDiamondColour : kStoneColour) +
+                               utf8(decor.icon) + "</color>";
+            size_t gap = shown.find("  ");
+            size_t amount = shown.find_first_not_of("-+0123456789");
+            if (gap != std::string::npos)
+                shown = shown.substr(0, gap) + " " + icon + " " + shown.substr(shown.find_first_not_of(' ', gap));
+            else if (amount == std::string::npos)
+                shown += " " + icon;
+        }
         float left = drawText(list, textBox(w), shown, static_cast<float>(text->fontSize), text->color, textBold,
                               static_cast<int>(text->alignment), map, overTheWorld(go));
         if (decor.kind == DecorKind::Counter && !shown.empty()) {
             float px = static_cast<float>(text->fontSize) * map.scale;
-            Color colour = decor.icon == icons::kDiamond ? Color{0.3f, 0.9f, 1, 1} : Color{0.75f, 0.45f, 0.95f, 1};
+            Color colour = decor.icon == icons::kDiamond ? kDiamondColour : kStoneColour;
             drawIcon(list, decor.icon, {left - px * 0.75f, centre.y}, px, colour);
         }
     }

@@ -28,6 +28,9 @@
   check_screenshot.py notice PNG ASSETS SOURCE PATH
       a red notice of the game's (a purchase, a dismantling) is shown inside the widget at PATH in
       a line or two the width of a phrase, not broken after every word into a narrow column.
+  check_screenshot.py shows PNG ASSETS SOURCE PATH=RRGGBB...
+      each widget shows something of that colour (a currency's icon on a price): a few dozen pixels
+      near it inside the widget's rectangle.
 Several checks of one picture are joined by "+": `icon PNG ... + colours PNG ...`.
 The rectangles are computed here from the data files, not taken from the client.
 """
@@ -409,6 +412,20 @@ def check_notice(png, assets, source, path):
     print(f"the notice reads in lines {right - left:.0f} wide, {bottom - top:.0f} high")
 
 
+def check_shows(png, assets, source, pairs):
+    pic = Picture(png)
+    roots = roots_of(assets, source)
+    for pair in pairs:
+        path, _, hexcolour = pair.partition("=")
+        colour = [int(hexcolour[i:i + 2], 16) / 255 for i in (0, 2, 4)]
+        x, y, w, h = rect_of(find_node(roots, path))
+        near = sum(1 for i in range(int(w * pic.scale)) for j in range(int(h * pic.scale))
+                   if close(pic.at(x + i / pic.scale, y + j / pic.scale), colour, 40))
+        if near < 30:
+            raise SystemExit(f"{path}: nothing of colour #{hexcolour} ({near} pixels)")
+        print(f"{path}: #{hexcolour} shown ({near} pixels)")
+
+
 def main(argv):
     # Several checks of one picture are joined by "+".
     if "+" in argv:
@@ -430,6 +447,8 @@ def main(argv):
         check_opaque(argv[2], argv[3], argv[4], argv[5])
     elif len(argv) == 4 and argv[1] == "minimap":
         check_minimap(argv[2], argv[3])
+    elif len(argv) >= 6 and argv[1] == "shows":
+        check_shows(argv[2], argv[3], argv[4], argv[5:])
     elif len(argv) == 6 and argv[1] == "notice":
         check_notice(argv[2], argv[3], argv[4], argv[5])
     elif len(argv) == 5 and argv[1] == "covers":
