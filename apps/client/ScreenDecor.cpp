@@ -135,10 +135,14 @@ Decor decorFor(const GameObject& go) {
         if (endsWith(name, "StoneIcon")) return {DecorKind::CurrencyIcon, icons::kStone, {}};
     }
     // The prices on the buttons that spend stones or diamonds say which.
-    if (const GameObject* p = parentOf(go); p && go.getComponent<Text>() && (name == "Price" || name == "Text")) {
+    if (const GameObject* p = parentOf(go); p && go.getComponent<Text>()) {
         const std::string& button = p->name();
-        if (button == "BuyStone" || button == "StoneUpdate") return {DecorKind::Price, icons::kStone, {}};
-        if (button == "BuyDiamond" || button == "DiamondUpdate") return {DecorKind::Price, icons::kDiamond, {}};
+        if ((name == "Price" || name == "Text") && (button == "BuyStone" || button == "StoneUpdate"))
+            return {DecorKind::Price, icons::kStone, {}};
+        if (((name == "Price" || name == "Text") &&
+             (button == "BuyDiamond" || button == "DiamondUpdate" || (button == "Reset" && parentNamed(*p, "SkillScreen")))) ||
+            name == "BuyBackButtonText")
+            return {DecorKind::Price, icons::kDiamond, {}};
     }
     // The game's notices are texts named for what they tell ("buy_notice", "save_failed_notice").
     if (go.getComponent<Text>() && endsWith(name, "_notice")) return {DecorKind::Notice, 0, {}};

@@ -17,6 +17,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <utility>
 
@@ -401,12 +402,16 @@ void ScreenRenderer::drawWidget(ImDrawList& list, const Widget& w, const ScreenM
             // The currency's icon in its colour after the amount ("-1  UpLv" keeps a gap for it).
             std::string icon = colourTag(decor.icon == icons::kDiamond ? kDiamondColour : kStoneColour) +
                                utf8(decor.icon) + "</color>";
+            // In the gap the text leaves for it, else after the amount it starts or ends with.
+            constexpr const char* kAmount = "-+0123456789";
             size_t gap = shown.find("  ");
-            size_t amount = shown.find_first_not_of("-+0123456789");
+            size_t lead = shown.find_first_not_of(kAmount);
             if (gap != std::string::npos)
                 shown = shown.substr(0, gap) + " " + icon + " " + shown.substr(shown.find_first_not_of(' ', gap));
-            else if (amount == std::string::npos)
+            else if (lead == std::string::npos || std::isdigit(static_cast<unsigned char>(shown.back())))
                 shown += " " + icon;
+            else if (lead > 0 && std::isdigit(static_cast<unsigned char>(shown[lead - 1])))
+                shown.insert(lead, " " + icon);
         }
         float left = drawText(list, textBox(w), shown, static_cast<float>(text->fontSize), text->color, textBold,
                               static_cast<int>(text->alignment), map, overTheWorld(go));
