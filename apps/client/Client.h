@@ -108,6 +108,7 @@ private:
 #endif
 
     // ClientMenus.cpp
+    bool advertOnShow();
     void drawOverlay();
     void drawPause();
     void drawSettings();
@@ -174,6 +175,10 @@ private:
 
     std::deque<double> frameMs_, tickMs_, drawMs_;
     double startupMs_ = -1;
+    // The simulated advert on show: the shows seen so far, and the game time its watch ends.
+    int32_t advertShows_ = 0;
+    double advertUntil_ = -1;
+    bool advertShowing_ = false; // as of the last frame drawn: the game's buttons take nothing meanwhile
 };
 
 } // namespace vh::client

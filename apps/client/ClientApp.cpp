@@ -10,6 +10,7 @@
 #include "platform/Camera.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
+#include "platform/SimulatedAdsSdk.h"
 #include "state/BattleCache.h"
 
 #include <backends/imgui_impl_opengl3.h>
@@ -285,6 +286,23 @@ void Client::playTones() {
 
 // --- drawing -------------------------------------------------------------------------------------
 
+// The game's advert plays in the simulated network for its watch time, and nothing of the game shows
+// it: the window covers the game meanwhile, as an advert would on a phone.
+bool Client::advertOnShow() {
+    auto* ads = dynamic_cast<SimulatedAdsSdk*>(&engine_->ads());
+    if (!ads) return false;
+    const SimulatedAdsStats& stats = ads->stats();
+    const double now = engine_->time().elapsed;
+    if (stats.shows != advertShows_) {
+        if (stats.shows > advertShows_) {
+            const SimulatedAdsConfig& config = ads->config();
+            advertUntil_ = now + (config.closeEarly ? config.watchTime / 2 : config.watchTime);
+        }
+        advertShows_ = stats.shows;
+    }
+    return stats.shows > stats.closes && now < advertUntil_;
+}
+
 void Client::drawFrame() {
     window_.refreshFonts();
     ImGui_ImplOpenGL3_NewFrame();
@@ -319,6 +337,10 @@ void Client::drawFrame() {
         bars = {p.valueHP, p.limitHP, p.valueMP, p.limitMP};
     }
     screen_->drawScreen(widgets, map, router_->held(), bars);
+    bool advert = advertOnShow();
+    if (advert && !advertShowing_) router_->releaseAll();
+    advertShowing_ = advert;
+    if (advert) screen_->drawAdvert(map);
     if (focus_.active() && !pointerLast_ && !paused_) screen_->drawFocus(focus_.focusRect(), map);
     if (showOverlay_)
         drawOverlay();

@@ -186,9 +186,9 @@ bool Client::menuKey(SDL_Keycode sym, bool shift, bool repeat) {
     }
     if (sym == SDLK_ESCAPE) {
         bool engaged = focus_.engaged();
-        if (GameObject* back = focus_.back())
-            router_->press(*back);
-        else if (!engaged)
+        if (GameObject* back = focus_.back()) {
+            if (!advertShowing_) router_->press(*back);
+        } else if (!engaged)
             setPaused(true);
         return true;
     }
@@ -196,6 +196,7 @@ bool Client::menuKey(SDL_Keycode sym, bool shift, bool repeat) {
 }
 
 void Client::pressFocused() {
+    if (advertShowing_) return;
     if (GameObject* f = focus_.focused()) router_->press(*f);
 }
 
@@ -212,8 +213,8 @@ void Client::onKeyUp(const SDL_KeyboardEvent& key) {
 void Client::actionDown(Action action, bool down) {
     auto i = static_cast<size_t>(action);
     if (i < 4)
-        router_->setMoveKey(static_cast<int>(i), down && !paused_);
-    else if (down && !paused_)
+        router_->setMoveKey(static_cast<int>(i), down && !paused_ && !advertShowing_);
+    else if (down && !paused_ && !advertShowing_)
         router_->pressAction(action);
 }
 
@@ -232,7 +233,7 @@ void Client::onMouseButton(const SDL_MouseButtonEvent& button) {
     pointerLast_ = true;
     Vector2 at = window_.toDesign(static_cast<float>(button.x), static_cast<float>(button.y));
     if (button.type == SDL_MOUSEBUTTONDOWN) {
-        if (!ImGui::GetIO().WantCaptureMouse) router_->pointerDown(-1, at, true);
+        if (!ImGui::GetIO().WantCaptureMouse && !advertShowing_) router_->pointerDown(-1, at, true);
     } else {
         router_->pointerUp(-1, at, true);
     }
@@ -253,7 +254,8 @@ void Client::onFinger(const SDL_TouchFingerEvent& finger, Uint32 type) {
     auto id = static_cast<int64_t>(finger.fingerId);
     // The first finger down is also the engine's pointer.
     bool primary = router_->isPrimary(id);
-    if (type == SDL_FINGERDOWN && !ImGui::GetIO().WantCaptureMouse) router_->pointerDown(id, at, primary);
+    if (type == SDL_FINGERDOWN && !ImGui::GetIO().WantCaptureMouse && !advertShowing_)
+        router_->pointerDown(id, at, primary);
     if (type == SDL_FINGERMOTION) router_->pointerMove(id, at, primary);
     if (type == SDL_FINGERUP) router_->pointerUp(id, at, primary);
 }
@@ -347,7 +349,7 @@ bool Client::menuButton(SDL_GameControllerButton button) {
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: focus_.move(FocusMove::Right); return true;
     case SDL_CONTROLLER_BUTTON_A: pressFocused(); return true;
     case SDL_CONTROLLER_BUTTON_B:
-        if (GameObject* back = focus_.back()) router_->press(*back);
+        if (GameObject* back = focus_.back(); back && !advertShowing_) router_->press(*back);
         return true;
     default: return false;
     }

@@ -76,6 +76,8 @@ inline constexpr const char* kAttackCaption = "Attack";
 inline constexpr const char* kEmptyCaption = "Empty";
 inline constexpr const char* kMoreGamesCaption = "More Games";
 inline constexpr const char* kLevelPrefix = "Lv ";
+inline constexpr const char* kAdvertCaption = "Advert";
+inline constexpr const char* kAdvertDetail = "The reward comes when it ends";
 inline constexpr const char* kNoEnergyNotice = "Not enough energy";
 
 // The not-enough-energy cover shown over a skill button, if it is shown now.

@@ -502,6 +502,16 @@ void ScreenRenderer::drawNotices(ImDrawList& list, const ScreenMap& map) {
     }
 }
 
+void ScreenRenderer::drawAdvert(const ScreenMap& map) {
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    Vector2 a = map.toWindow({0, 0}), b = map.toWindow({1280, 720});
+    list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(8, 8, 14, 235));
+    drawText(list, {0, 300, 1280, 60}, kAdvertCaption, 40, {1, 0.85f, 0.4f, 1}, true,
+             static_cast<int>(TextAnchor::MiddleCenter), map);
+    drawText(list, {0, 370, 1280, 40}, kAdvertDetail, 20, {0.8f, 0.8f, 0.85f, 1}, false,
+             static_cast<int>(TextAnchor::MiddleCenter), map);
+}
+
 void ScreenRenderer::drawFocus(const Rect& rect, const ScreenMap& map) {
     if (rect.width <= 0 || rect.height <= 0) return;
     ImDrawList& list = *ImGui::GetBackgroundDrawList();

@@ -56,6 +56,8 @@ public:
                     const PlayerBars& bars);
     // The ring round the button the pad and keyboard menus have in focus.
     void drawFocus(const Rect& rect, const ScreenMap& map);
+    // What stands for an advert while one plays: the game under a curtain.
+    void drawAdvert(const ScreenMap& map);
     // A short notice over a widget ("Not enough energy"), for a second and a half.
     void notify(const Rect& over, std::string text);
     // Paints a picture over an image (the map pictures), between its window corners; called for

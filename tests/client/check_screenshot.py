@@ -31,6 +31,9 @@
   check_screenshot.py shows PNG ASSETS SOURCE PATH=RRGGBB...
       each widget shows something of that colour (a currency's icon on a price): a few dozen pixels
       near it inside the widget's rectangle.
+  check_screenshot.py curtain PNG
+      the game lies under a dark curtain (an advert on show): nearly every pixel dark, and a bright
+      caption in the middle.
 Several checks of one picture are joined by "+": `icon PNG ... + colours PNG ...`.
 The rectangles are computed here from the data files, not taken from the client.
 """
@@ -426,6 +429,23 @@ def check_shows(png, assets, source, pairs):
         print(f"{path}: #{hexcolour} shown ({near} pixels)")
 
 
+def check_curtain(png):
+    pic = Picture(png)
+    seen = dark = 0
+    for i in range(128):
+        for j in range(72):
+            p = pic.at(i * 10 + 5, j * 10 + 5)
+            if p is None:
+                continue
+            seen += 1
+            dark += max(p) < 35
+    caption = sum(1 for i in range(400) for j in range(80)
+                  if (p := pic.at(440 + i, 290 + j)) is not None and min(p[0], p[1]) > 150)
+    if dark < 0.9 * seen or caption < 30:
+        raise SystemExit(f"no curtain over the game: {dark} of {seen} pixels dark, {caption} of a caption")
+    print(f"the game is under a curtain ({dark} of {seen} pixels dark)")
+
+
 def main(argv):
     # Several checks of one picture are joined by "+".
     if "+" in argv:
@@ -449,6 +469,8 @@ def main(argv):
         check_minimap(argv[2], argv[3])
     elif len(argv) >= 6 and argv[1] == "shows":
         check_shows(argv[2], argv[3], argv[4], argv[5:])
+    elif len(argv) == 3 and argv[1] == "curtain":
+        check_curtain(argv[2])
     elif len(argv) == 6 and argv[1] == "notice":
         check_notice(argv[2], argv[3], argv[4], argv[5])
     elif len(argv) == 5 and argv[1] == "covers":
