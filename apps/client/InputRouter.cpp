@@ -27,7 +27,9 @@ InputRouter::InputRouter(Engine& engine, CameraFn camera, Vector2 design)
     : engine_(engine), camera_(std::move(camera)), design_(design) {}
 
 std::vector<Widget> InputRouter::widgets() const {
-    return layoutWidgets(engine_, {design_.x, design_.y, camera_ ? camera_() : nullptr});
+    // The boards of the world open below the battle screen's menu bar, whose bottom is 140 px down.
+    constexpr float kMenuBarBottom = 145;
+    return layoutWidgets(engine_, {design_.x, design_.y, camera_ ? camera_() : nullptr, kMenuBarBottom});
 }
 
 void InputRouter::queuePointer(Vector2 at, bool down) {

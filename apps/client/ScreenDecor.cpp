@@ -137,10 +137,12 @@ Decor decorFor(const GameObject& go) {
     // The prices on the buttons that spend stones or diamonds say which.
     if (const GameObject* p = parentOf(go); p && go.getComponent<Text>()) {
         const std::string& button = p->name();
-        if ((name == "Price" || name == "Text") && (button == "BuyStone" || button == "StoneUpdate"))
+        if ((name == "Price" || name == "Text") &&
+            (button == "BuyStone" || button == "StoneUpdate" || button == "FigthClubConfirm"))
             return {DecorKind::Price, icons::kStone, {}};
         if (((name == "Price" || name == "Text") &&
-             (button == "BuyDiamond" || button == "DiamondUpdate" || (button == "Reset" && parentNamed(*p, "SkillScreen")))) ||
+             (button == "BuyDiamond" || button == "DiamondUpdate" || button == "FigthClubConfirmDiamond" ||
+              (button == "Reset" && parentNamed(*p, "SkillScreen")))) ||
             name == "BuyBackButtonText")
             return {DecorKind::Price, icons::kDiamond, {}};
     }

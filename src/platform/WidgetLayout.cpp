@@ -45,6 +45,8 @@ struct Context {
 
 struct Walker {
     const ScreenSpace& screen;
+    // What counts as a panel among the widgets shown at a world point, in design pixels a side.
+    static constexpr float kPanelSide = 100;
 
     Rect toScreen(const Placed& p) const {
         float x0 = p.frame.origin.x + p.frame.scale.x * p.local.x;
@@ -96,6 +98,15 @@ struct Walker {
                     // Screen-sized at the projected point: world-space texts stay readable.
                     Vector2 size = rt->sizeDelta;
                     placed.local = {p.x - rt->pivot.x * size.x, p.y - rt->pivot.y * size.y, size.x, size.y};
+                    // A panel (not a marker or label) whose point is in view is kept whole on the screen,
+                    // clear of its top band (y is up here); the top wins when it is too tall.
+                    bool panel = size.x >= kPanelSide && size.y >= kPanelSide;
+                    bool inView = p.x >= 0 && p.x <= screen.width && p.y >= 0 && p.y <= screen.height;
+                    if (panel && inView) {
+                        placed.local.x = std::clamp(placed.local.x, 0.0f, std::max(0.0f, screen.width - size.x));
+                        placed.local.y = std::max(placed.local.y, 0.0f);
+                        placed.local.y = std::min(placed.local.y, screen.height - screen.projectedTop - size.y);
+                    }
                     isWidget = projected = true;
                 }
             }

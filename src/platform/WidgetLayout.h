@@ -40,6 +40,9 @@ struct ScreenSpace {
     float width = 1280;
     float height = 720;
     const Camera* camera = nullptr; // for widgets under 3D objects; none hides them
+    // A panel shown at a point of the world that is in view is kept whole on the screen, its top at
+    // least this far below the screen's top edge (a window keeps them clear of its menu bar).
+    float projectedTop = 0;
 };
 
 std::vector<Widget> layoutWidgets(const Engine& engine, const ScreenSpace& screen);

@@ -1,6 +1,7 @@
 #include "platform/WidgetLayout.h"
 
 #include "platform/Button.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Joystick.h"
@@ -177,4 +178,34 @@ TEST_F(WidgetLayoutTest, OneWidgetIsPlacedAsTheWholeLayoutPlacesIt) {
         }
     panel->setActive(false);
     EXPECT_FALSE(layoutWidget(*inside, {}));
+}
+
+TEST_F(WidgetLayoutTest, APanelShownAtAWorldPointInViewStaysOnTheScreenBelowItsTopBand) {
+    GameObject* eye = GameObject::create("Eye");
+    const Camera* camera = eye->addComponent<Camera>(); // at the origin, looking along +z
+    auto board = [&](const std::string& name, Vector3 at, Vector2 size) {
+        GameObject* post = GameObject::create(name + "Post");
+        post->addComponent<Look>();
+        post->transform().setPosition(at);
+        return widget(name, post, size, {0, 0});
+    };
+    // High in the view: its top would be cut by the screen's top band and the screen's edge.
+    GameObject* high = board("High", {0, 5.5f, 10}, {400, 300});
+    GameObject* marker = board("Marker", {0, 5.5f, 10}, {10, 10});
+    // Its point out of view to the right: left where it is, not pulled in.
+    GameObject* aside = board("Aside", {20, 0, 10}, {400, 300});
+    ScreenSpace screen{1280, 720, camera, 145};
+    auto rect = [&](const GameObject* go) {
+        for (const Widget& w : layoutWidgets(engine, screen))
+            if (w.object == go) return w.rect;
+        ADD_FAILURE() << go->name() << " is not laid out";
+        return Rect{};
+    };
+    EXPECT_EQ(rect(high).y, 145);
+    EXPECT_EQ(rect(high).height, 300);
+    EXPECT_LT(rect(marker).y, 145); // a marker keeps its point
+    EXPECT_GT(rect(aside).x, 1280);
+    // With no band the panel only stays on the screen.
+    screen.projectedTop = 0;
+    EXPECT_EQ(rect(high).y, 0);
 }
