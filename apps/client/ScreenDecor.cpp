@@ -111,6 +111,19 @@ bool energyShort(const GameObject& button) {
     return false;
 }
 
+std::string pricedText(const std::string& text, const std::string& icon) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text.empty()) return text;
+    if (size_t gap = text.find("  "); gap != std::string::npos) {
+        size_t rest = text.find_first_not_of(' ', gap);
+        return text.substr(0, gap) + " " + icon + (rest == std::string::npos ? "" : " " + text.substr(rest));
+    }
+    if (digit(text.back())) return text + " " + icon;
+    size_t lead = text.find_first_not_of("-+0123456789");
+    if (lead > 0 && digit(text[lead - 1])) return text.substr(0, lead) + " " + icon + text.substr(lead);
+    return text;
+}
+
 Decor decorFor(const GameObject& go) {
     const std::string& name = go.name();
     if (uint32_t icon = actionIcon(name); icon && go.getComponent<Button>()) {

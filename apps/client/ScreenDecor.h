@@ -70,6 +70,10 @@ struct Decor {
 };
 
 Decor decorFor(const GameObject& widget);
+// A price's text with the currency's icon (any text: a glyph, rich text) where it goes: in the gap
+// the text leaves for it ("-1  UpLv"), else after the amount it starts or ends with ("-1 Reset",
+// "Respawn -1", "-65"); a text with no amount is left as it is.
+std::string pricedText(const std::string& text, const std::string& icon);
 
 // The client's own words on the screens.
 inline constexpr const char* kAttackCaption = "Attack";

@@ -17,7 +17,6 @@
 #include <imgui.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <utility>
 
@@ -398,21 +397,9 @@ void ScreenRenderer::drawWidget(ImDrawList& list, const Widget& w, const ScreenM
         bool textBold = text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic;
         std::string shown = text->text;
         if (decor.kind == DecorKind::Level && isNumber(shown)) shown = decor.caption + shown;
-        if (decor.kind == DecorKind::Price && fonts_.hasIcons() && !shown.empty()) {
-            // The currency's icon in its colour after the amount ("-1  UpLv" keeps a gap for it).
-            std::string icon = colourTag(decor.icon == icons::kDiamond ? kDiamondColour : kStoneColour) +
-                               utf8(decor.icon) + "</color>";
-            // In the gap the text leaves for it, else after the amount it starts or ends with.
-            constexpr const char* kAmount = "-+0123456789";
-            size_t gap = shown.find("  ");
-            size_t lead = shown.find_first_not_of(kAmount);
-            if (gap != std::string::npos)
-                shown = shown.substr(0, gap) + " " + icon + " " + shown.substr(shown.find_first_not_of(' ', gap));
-            else if (lead == std::string::npos || std::isdigit(static_cast<unsigned char>(shown.back())))
-                shown += " " + icon;
-            else if (lead > 0 && std::isdigit(static_cast<unsigned char>(shown[lead - 1])))
-                shown.insert(lead, " " + icon);
-        }
+        if (decor.kind == DecorKind::Price && fonts_.hasIcons())
+            shown = pricedText(shown, colourTag(decor.icon == icons::kDiamond ? kDiamondColour : kStoneColour) +
+                                          utf8(decor.icon) + "</color>");
         float left = drawText(list, textBox(w), shown, static_cast<float>(text->fontSize), text->color, textBold,
                               static_cast<int>(text->alignment), map, overTheWorld(go));
         if (decor.kind == DecorKind::Counter && !shown.empty()) {

@@ -484,3 +484,30 @@ TEST_F(ShippedScreens, ItemsSkillsAndHeroesArePicturesAndDetailPanelsHideWhatLie
     play("scene Welcome\nframes 1\ntap ResumeGame\nframes 1\n");
     EXPECT_EQ(countDecor(*engine, DecorKind::Portrait), 1);
 }
+
+TEST(Prices, TheCurrencysIconGoesInTheGapOrBesideTheAmount) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"-1  UpLv", "-1 $ UpLv"},     {"-1   Lv +1", "-1 $ Lv +1"}, {"-65", "-65 $"},
+        {"-1 Reset", "-1 $ Reset"},    {"Respawn -1", "Respawn -1 $"}, {"-5 Join it", "-5 $ Join it"},
+        {"Buy", "Buy"},                {"", ""},                       {"-1  ", "-1 $"},
+    };
+    for (const auto& [text, priced] : cases)
+        EXPECT_EQ(client::pricedText(text, "$"), priced) << '"' << text << '"';
+}
+
+TEST_F(ShippedScreens, ThePricesOfThePackageAndTheStoreSayTheirCurrency) {
+    using client::DecorKind;
+    // The price texts of the screen, by the buttons they are on.
+    auto prices = [&] {
+        std::map<std::string, uint32_t> out;
+        for (const Widget& w : layoutWidgets(*engine, {})) {
+            client::Decor d = client::decorFor(*w.object);
+            if (d.kind == DecorKind::Price) out[w.object->transform().parent()->gameObject().name()] = d.icon;
+        }
+        return out;
+    };
+    play("scene Welcome\nframes 1\ntap ArthurButton\nwait 1.2\ntap Confirm\nframes 1\nwait 10.2\nset stone 70\n"
+         "tap StoreButton\nframes 1\ntap Item_5004\nframes 1\n");
+    EXPECT_EQ(prices(), (std::map<std::string, uint32_t>{{"BuyStone", client::icons::kStone},
+                                                         {"BuyDiamond", client::icons::kDiamond}}));
+}
