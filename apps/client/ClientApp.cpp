@@ -307,6 +307,17 @@ void Client::drawFrame() {
     window_.refreshFonts();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    // The screens are drawn in the drawable's pixels. On a display denser than the window's units (a
+    // phone's browser, a high-density desktop) SDL's backend gives ImGui the window's units and a
+    // framebuffer scale, which would scale every vertex a second time: ImGui works in pixels here too.
+    ImGuiIO& io = ImGui::GetIO();
+    ImVec2 density = io.DisplayFramebufferScale;
+    if (density.x > 0 && density.y > 0 && (density.x != 1 || density.y != 1)) {
+        io.DisplaySize = ImVec2(io.DisplaySize.x * density.x, io.DisplaySize.y * density.y);
+        io.DisplayFramebufferScale = ImVec2(1, 1);
+        if (ImGui::IsMousePosValid(&io.MousePos))
+            io.MousePos = ImVec2(io.MousePos.x * density.x, io.MousePos.y * density.y);
+    }
     ImGui::NewFrame();
 
     ScreenMap map = window_.screenMap();

@@ -2,7 +2,8 @@
 // pixel ratio 2): from the title through the hero choice into the town by taps, the left joystick
 // dragged with a finger moves the hero while a second finger attacks, the battle screen's save button
 // keeps the game through a reload (resumed from the slot screen), a slot damaged in the browser's
-// storage is restored from its backup there, no page error, and a screenshot that is not blank.
+// storage is restored from its backup there, no page error, and a screenshot that is not blank, with
+// the battle screen drawn where it is touched and no drawing file missing.
 //   node page_test.mjs WEB_DIR OUT_DIR
 // Widgets are found where a finger finds them through the page's vardenhall_widgets hook; the game's
 // state is read with the console's dump commands (vardenhall_console), as the F1 overlay would.
@@ -54,7 +55,11 @@ const context = await browser.newContext({ viewport: { width: 640, height: 360 }
 const page = await context.newPage();
 const errors = [];
 page.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
-page.on('console', (m) => { if (m.type() === 'error') errors.push(`console error: ${m.text()}`); });
+page.on('console', (m) => {
+  if (m.type() === 'error') errors.push(`console error: ${m.text()}`);
+  // The client's fallbacks when a file of its drawing is missing from the page's data.
+  else if (/plain shapes|without icons|built-in font/.test(m.text())) errors.push(`the page lacks a file: ${m.text()}`);
+});
 const cdp = await context.newCDPSession(page);
 
 const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
@@ -137,6 +142,19 @@ try {
     return seen.size;
   }, shot.toString('base64'));
   check(colours > 50, `the screenshot of the town is not blank (${colours} colours)`);
+  // The screens are drawn where a finger finds them, at the device's pixel ratio: a little inside the
+  // attack button's left edge (clear of its icon) the picture shows the button's own colour.
+  const button = await widget('AttackButton');
+  const at = { x: Math.round((button.x - button.width * 0.35) * 2), y: Math.round(button.y * 2) };
+  const pixel = await page.evaluate(async ([png, x, y]) => {
+    const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+    const c = new OffscreenCanvas(image.width, image.height).getContext('2d');
+    c.drawImage(image, 0, 0);
+    return Array.from(c.getImageData(x, y, 1, 1).data.slice(0, 3));
+  }, [shot.toString('base64'), at.x, at.y]);
+  const want = [0.9, 0.75, 0.6].map((v) => Math.round(v * 255)); // its colour in the battle screen's data
+  check(pixel.every((v, i) => Math.abs(v - want[i]) <= 30),
+        `the attack button is drawn where it is touched (pixel ${pixel} at ${at.x},${at.y}, wanted ${want})`);
 
   // A reload: the title now offers to resume, and the slot holds the game as saved.
   await page.reload();
