@@ -8,10 +8,9 @@
 // Widgets are found where a finger finds them through the page's vardenhall_widgets hook; the game's
 // state is read with the console's dump commands (vardenhall_console), as the F1 overlay would.
 import { chromium } from 'playwright-core';
-import { createServer } from 'node:http';
-import { readFile, writeFile, mkdir } from 'node:fs/promises';
-import { extname, join, normalize } from 'node:path';
-import { execFileSync } from 'node:child_process';
+import { writeFile, mkdir } from 'node:fs/promises';
+import { join } from 'node:path';
+import { launchChromium, phoneContext, servePage } from './phone_page.mjs';
 
 const [webDir, outDir] = process.argv.slice(2);
 if (!webDir || !outDir) {
@@ -24,34 +23,9 @@ const check = (ok, what) => {
   if (!ok) failures.push(what);
 };
 
-// The page from its folder, on a loopback port of its own.
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
-const server = createServer(async (req, res) => {
-  // The page names no icon file; browsers ask for one anyway.
-  if (req.url === '/favicon.ico') return res.writeHead(204).end();
-  // A page of the same origin without the game, to reach its storage while no game runs.
-  if (req.url === '/blank.html') return res.writeHead(200, { 'Content-Type': 'text/html' }).end('<!doctype html>');
-  const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^\/+/, '');
-  try {
-    const body = await readFile(join(webDir, path || 'index.html'));
-    res.writeHead(200, { 'Content-Type': types[extname(path || 'index.html')] || 'application/octet-stream' });
-    res.end(body);
-  } catch {
-    console.log(`not found: ${req.url}`);
-    res.writeHead(404).end();
-  }
-});
-await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
-const url = `http://127.0.0.1:${server.address().port}/index.html`;
-
-const executablePath = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-const browser = await chromium.launch({
-  executablePath,
-  args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox'],
-});
-const context = await browser.newContext({ viewport: { width: 640, height: 360 }, deviceScaleFactor: 2,
-                                           hasTouch: true, isMobile: true });
+const { server, url } = await servePage(webDir, (missing) => console.log(`not found: ${missing}`));
+const browser = await launchChromium(chromium);
+const context = await phoneContext(browser);
 const page = await context.newPage();
 const errors = [];
 page.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
